@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+class Component;
+class FieldContext;
+
+// One content field of a component: read from scene files, written to reports.
+struct FieldDesc {
+  std::string name;
+  std::string typeName;  // "float", "bool", "Vec3", "enum Direction", "ref Object", ...
+  bool content = true;   // false: run-time state, reported but never read from files
+  std::function<void(Component&, const nlohmann::json&, FieldContext&)> read;
+  std::function<nlohmann::json(const Component&)> write;
+};
+
+// An operation that can be scheduled by name.
+struct OperationDesc {
+  std::string name;
+  std::function<void(Component&)> call;
+};
+
+struct ComponentType {
+  std::string name;
+  std::type_index type{typeid(void)};
+  std::function<std::unique_ptr<Component>()> create;
+  std::vector<FieldDesc> fields;
+  std::vector<OperationDesc> operations;
+
+  const FieldDesc* FindField(std::string_view n) const;
+  const OperationDesc* FindOperation(std::string_view n) const;
+};
+
+// Every component type the content may name. Filled once at start-up from one
+// explicit table per subsystem (see ComponentTable.h), never by static
+// self-registration.
+class ComponentRegistry {
+ public:
+  static ComponentRegistry& Instance();
+
+  void Add(ComponentType type);
+  const ComponentType* Find(std::string_view name) const;
+  const ComponentType* Find(std::type_index type) const;
+  const std::vector<std::unique_ptr<ComponentType>>& All() const { return types_; }
+
+ private:
+  std::vector<std::unique_ptr<ComponentType>> types_;
+  std::unordered_map<std::string, ComponentType*> byName_;
+  std::unordered_map<std::type_index, ComponentType*> byType_;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+
+class Scene;
+struct ComponentType;
+
+// A scene object: name, tag, active flag, a place in the tree, a transform and
+// components. Objects are owned by their scene and created through it.
+class Object {
+ public:
+  Object(Scene& scene, std::string name);
+  ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  std::string name;
+  std::string tag = "Untagged";
+  Transform transform{*this};
+
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active);
+
+  Object* Parent() const { return parent_; }
+  const std::vector<Object*>& Children() const { return children_; }
+  // `keepWorld` keeps the world pose; otherwise the local values stay.
+  void SetParent(Object* parent, bool keepWorld = false);
+  Object* FindChild(std::string_view childName) const;  // direct children, then "a/b" paths
+  std::string Path() const;  // "Root/Child/Leaf"
+
+  Scene& GetScene() const { return *scene_; }
+  bool IsDestroyed() const { return destroyed_; }
+
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInChildren() const {
+    if (auto* t = GetComponent<T>()) return t;
+    for (Object* child : children_)
+      if (auto* t = child->GetComponentInChildren<T>()) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* AddComponent() {
+    return static_cast<T*>(AddComponent(std::make_unique<T>(), std::type_index(typeid(T))));
+  }
+  Component* AddComponent(std::unique_ptr<Component> c, std::type_index type);
+  // Adds a component of a registered type by its content name (the loader's way).
+  Component* AddComponentByName(std::string_view typeName);
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+  // Marks the object to survive scene loads (moves it to the persistent set).
+  void DontDestroyOnLoad();
+  bool Persistent() const { return persistent_; }
+
+ private:
+  friend class Scene;
+  friend class SceneManager;
+  friend class Transform;
+  void MarkPoseChanged();
+  void Activate();  // runs Awake of components that have not had it
+  Component* Attach(std::unique_ptr<Component> c, const ComponentType& type);
+
+  Scene* scene_;
+  Object* parent_ = nullptr;
+  std::vector<Object*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool destroyed_ = false;
+  bool persistent_ = false;
+  bool building_ = false;  // set while the loader fills fields, so Awake waits
+};
+
+template <class T>
+T* Component::GetComponent() const {
+  return object_->GetComponent<T>();
+}
