@@ -23,6 +23,7 @@ class Object {
 
   std::string name;
   std::string tag = "Untagged";
+  int layer = 0;  // 0..31, for line-cast masks
   Transform transform{*this};
 
   bool ActiveSelf() const { return activeSelf_; }
