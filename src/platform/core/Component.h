@@ -74,4 +74,5 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  int bornFrame_ = 0;  // frame in which it was added; Start waits for a later frame
 };

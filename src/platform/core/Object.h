@@ -69,6 +69,11 @@ class Object {
   Component* AddComponentByName(std::string_view typeName);
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+  // While building, added components wait with Awake until FinishBuilding, so
+  // the loader can set their fields first.
+  void BeginBuilding() { building_ = true; }
+  void FinishBuilding();
+
   // Marks the object to survive scene loads (moves it to the persistent set).
   void DontDestroyOnLoad();
   bool Persistent() const { return persistent_; }

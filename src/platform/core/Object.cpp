@@ -1,0 +1,110 @@
+#include "platform/core/Object.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/ComponentType.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+
+Object::Object(Scene& scene, std::string n) : name(std::move(n)), scene_(&scene) {}
+Object::~Object() = default;
+
+bool Object::ActiveInHierarchy() const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (!o->activeSelf_) return false;
+  return !destroyed_;
+}
+
+void Object::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  if (ActiveInHierarchy()) Activate();
+}
+
+void Object::Activate() {
+  if (building_ || destroyed_ || !ActiveInHierarchy()) return;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component& c = *components_[i];
+    if (c.awoken_ || c.destroyed_) continue;
+    c.awoken_ = true;
+    c.Awake();
+  }
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->Activate();
+}
+
+void Object::FinishBuilding() {
+  building_ = false;
+  Activate();
+}
+
+void Object::SetParent(Object* parent, bool keepWorld) {
+  if (parent == parent_) return;
+  for (Object* p = parent; p; p = p->parent_)
+    if (p == this) throw std::invalid_argument("an object cannot become its own descendant: " + name);
+  Vec3 pos = transform.GetPosition();
+  float rot = transform.GetRotation();
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (keepWorld) {
+    transform.SetPosition(pos);
+    transform.SetRotation(rot);
+  }
+  transform.MarkChanged();
+  if (ActiveInHierarchy()) Activate();
+}
+
+Object* Object::FindChild(std::string_view childName) const {
+  size_t slash = childName.find('/');
+  std::string_view head = childName.substr(0, slash);
+  for (Object* c : children_) {
+    if (c->destroyed_ || c->name != head) continue;
+    if (slash == std::string_view::npos) return c;
+    if (Object* deeper = c->FindChild(childName.substr(slash + 1))) return deeper;
+  }
+  return nullptr;
+}
+
+std::string Object::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
+
+Component* Object::AddComponent(std::unique_ptr<Component> c, std::type_index type) {
+  const ComponentType* t = ComponentRegistry::Instance().Find(type);
+  if (!t) {
+    // A type no table lists (tests, engine internals): it gets a bare description.
+    ComponentType bare;
+    bare.name = type.name();
+    bare.type = type;
+    ComponentRegistry::Instance().Add(std::move(bare));
+    t = ComponentRegistry::Instance().Find(type);
+  }
+  return Attach(std::move(c), *t);
+}
+
+Component* Object::AddComponentByName(std::string_view typeName) {
+  const ComponentType* t = ComponentRegistry::Instance().Find(typeName);
+  if (!t || !t->create) throw std::invalid_argument("unknown component '" + std::string(typeName) + "'");
+  return Attach(t->create(), *t);
+}
+
+Component* Object::Attach(std::unique_ptr<Component> c, const ComponentType& type) {
+  Component* raw = c.get();
+  raw->object_ = this;
+  raw->type_ = &type;
+  raw->bornFrame_ = Time::frameCount;
+  components_.push_back(std::move(c));
+  if (!building_ && ActiveInHierarchy()) {
+    raw->awoken_ = true;
+    raw->Awake();
+  }
+  return raw;
+}
+
+void Object::DontDestroyOnLoad() {
+  Object* root = this;
+  while (root->parent_) root = root->parent_;
+  SceneManager::Instance().MovePersistent(*root);
+}
+
+void Object::MarkPoseChanged() { transform.MarkChanged(); }
