@@ -69,6 +69,7 @@ class Component {
   friend class Object;
   friend class SceneManager;
   friend class Engine;
+  friend class Scene;
   Object* object_ = nullptr;
   const ComponentType* type_ = nullptr;
   bool awoken_ = false;
