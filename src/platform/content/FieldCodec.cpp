@@ -1,0 +1,83 @@
+#include "platform/content/FieldCodec.h"
+
+#include "platform/core/Scene.h"
+
+std::string JsonKind(const nlohmann::json& j) {
+  switch (j.type()) {
+    case nlohmann::json::value_t::null: return "null";
+    case nlohmann::json::value_t::boolean: return j.get<bool>() ? "true" : "false";
+    case nlohmann::json::value_t::string: return "the text \"" + j.get<std::string>() + "\"";
+    case nlohmann::json::value_t::array: return "a list";
+    case nlohmann::json::value_t::object: return "an object";
+    case nlohmann::json::value_t::number_float: return "the number " + j.dump();
+    default: return "the number " + j.dump();
+  }
+}
+
+namespace {
+float Number(const nlohmann::json& j, size_t i, FieldContext& c) {
+  if (!j[i].is_number()) c.Fail("expected numbers in the list, got " + JsonKind(j[i]));
+  return j[i].get<float>();
+}
+}  // namespace
+
+void FieldCodec<Vec2>::Read(Vec2& m, const nlohmann::json& j, FieldContext& c) {
+  if (!j.is_array() || j.size() != 2) c.Fail("expected [x, y], got " + JsonKind(j));
+  m = {Number(j, 0, c), Number(j, 1, c)};
+}
+
+void FieldCodec<Vec3>::Read(Vec3& m, const nlohmann::json& j, FieldContext& c) {
+  if (!j.is_array() || (j.size() != 2 && j.size() != 3)) c.Fail("expected [x, y] or [x, y, z], got " + JsonKind(j));
+  m = {Number(j, 0, c), Number(j, 1, c), j.size() == 3 ? Number(j, 2, c) : 0.0f};
+}
+
+void FieldCodec<Color>::Read(Color& m, const nlohmann::json& j, FieldContext& c) {
+  if (j.is_string()) {
+    std::string s = j.get<std::string>();
+    bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+               s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    if (!hex) c.Fail("expected a colour like \"#ff8800\" or \"#ff880080\", got \"" + s + "\"");
+    auto channel = [&](size_t at) { return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0f; };
+    m = {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
+    return;
+  }
+  if (!j.is_array() || (j.size() != 3 && j.size() != 4)) c.Fail("expected a colour, got " + JsonKind(j));
+  m = {Number(j, 0, c), Number(j, 1, c), Number(j, 2, c), j.size() == 4 ? Number(j, 3, c) : 1.0f};
+}
+
+void FieldCodec<ObjectRef>::Read(ObjectRef& m, const nlohmann::json& j, FieldContext& c) {
+  if (j.is_null()) return;
+  if (!j.is_string()) c.Fail("expected the name of an object, got " + JsonKind(j));
+  m.path = j.get<std::string>();
+  FieldContext where = c;
+  c.Defer([&m, where](Scene& scene) {
+    m.object = FieldContext::FindForReference(scene, m.path);
+    if (!m.object) where.Fail("refers to \"" + m.path + "\", which is not in the scene");
+  });
+}
+
+nlohmann::json FieldCodec<ObjectRef>::Write(const ObjectRef& m) {
+  return m.get() ? nlohmann::json(m.get()->Path()) : nlohmann::json(nullptr);
+}
+
+void FieldCodec<SpriteName>::Read(SpriteName& m, const nlohmann::json& j, FieldContext& c) {
+  if (!j.is_string()) c.Fail("expected a sprite name, got " + JsonKind(j));
+  m.name = j.get<std::string>();
+  if (!m.name.empty()) c.RequireAsset("sprites", m.name, ".svg");
+}
+
+void FieldCodec<SoundName>::Read(SoundName& m, const nlohmann::json& j, FieldContext& c) {
+  if (!j.is_string()) c.Fail("expected a sound name, got " + JsonKind(j));
+  m.name = j.get<std::string>();
+  if (m.name.empty()) return;
+  if (m.name.rfind("music/", 0) == 0)
+    c.RequireAsset("music", m.name.substr(6), ".ogg,.wav");
+  else
+    c.RequireAsset("sounds", m.name, ".wav,.ogg");
+}
+
+void FieldCodec<TemplateName>::Read(TemplateName& m, const nlohmann::json& j, FieldContext& c) {
+  if (!j.is_string()) c.Fail("expected a template name, got " + JsonKind(j));
+  m.name = j.get<std::string>();
+  if (!m.name.empty()) c.RequireAsset("templates", m.name, ".json");
+}

@@ -1,0 +1,50 @@
+#include "platform/content/FieldContext.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include "platform/core/Paths.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+
+std::string FieldContext::Where() const {
+  std::string s = file;
+  if (!objectPath.empty()) s += ": object '" + objectPath + "'";
+  if (!field.empty()) s += ": field '" + field + "'";
+  return s;
+}
+
+void FieldContext::Fail(const std::string& what) const { throw ContentError(Where() + ": " + what); }
+
+void FieldContext::ResolveAll(Scene& scene) {
+  // Resolvers may not add more, but be safe about it.
+  for (size_t i = 0; i < deferred_.size(); ++i) deferred_[i](scene);
+  deferred_.clear();
+}
+
+namespace {
+Object* FindAny(const Scene& scene, const std::string& path) {
+  size_t slash = path.find('/');
+  std::string head = path.substr(0, slash);
+  for (auto& o : scene.Objects()) {
+    if (o->IsDestroyed() || o->name != head) continue;
+    if (slash == std::string::npos) return o.get();
+    if (o->Parent()) continue;  // a path starts at a root
+    if (Object* found = o->FindChild(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
+Object* FieldContext::FindForReference(Scene& scene, const std::string& path) {
+  if (Object* o = FindAny(scene, path)) return o;
+  return FindAny(SceneManager::Instance().Persistent(), path);
+}
+
+void FieldContext::RequireAsset(const std::string& folder, const std::string& name, const char* extensions) const {
+  std::stringstream exts(extensions);
+  std::string ext;
+  while (std::getline(exts, ext, ','))
+    if (std::filesystem::exists(Paths::ContentDir() / folder / (name + ext))) return;
+  Fail("names \"" + name + "\", but there is no such file in " + folder + "/");
+}

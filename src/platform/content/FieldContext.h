@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/content/ContentError.h"
+
+class Object;
+class Scene;
+
+// Where a value is being read, for error messages, and the references that can
+// only be resolved once the whole scene exists.
+class FieldContext {
+ public:
+  std::string file;
+  std::string objectPath;
+  std::string field;
+
+  [[noreturn]] void Fail(const std::string& what) const;
+  std::string Where() const;
+
+  // Finds an object by name or path in the scene being built (inactive ones
+  // too), then in the persistent set.
+  using Resolver = std::function<void(Scene&)>;
+  void Defer(Resolver r) { deferred_.push_back(std::move(r)); }
+  void ResolveAll(Scene& scene);
+  static Object* FindForReference(Scene& scene, const std::string& path);
+
+  // Asset checks: the file must exist in the content folder.
+  void RequireAsset(const std::string& folder, const std::string& name, const char* extensions) const;
+
+ private:
+  std::vector<Resolver> deferred_;
+};

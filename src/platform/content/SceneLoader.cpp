@@ -1,0 +1,248 @@
+#include "platform/content/SceneLoader.h"
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/content/ContentError.h"
+#include "platform/content/FieldCodec.h"
+#include "platform/content/FieldContext.h"
+#include "platform/content/TemplateMerge.h"
+#include "platform/core/ComponentType.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+
+using nlohmann::json;
+
+namespace {
+std::vector<std::filesystem::path> sceneFolders;
+std::map<std::string, json> templateCache;
+
+const char* const kObjectKeys[] = {"name", "tag",      "active", "layer",    "transform",
+                                   "sprite", "collider", "body",   "components", "children"};
+
+void CheckKeys(const json& def, FieldContext& ctx) {
+  for (auto& [key, value] : def.items()) {
+    bool known = false;
+    for (const char* k : kObjectKeys) known = known || key == k;
+    if (!known) {
+      ctx.field = key;
+      ctx.Fail("is not something an object can have");
+    }
+  }
+}
+
+void ApplyTransform(Object& o, const json& t, FieldContext& ctx) {
+  if (!t.is_object()) {
+    ctx.field = "transform";
+    ctx.Fail("expected an object with position, rotation and scale");
+  }
+  for (auto& [key, value] : t.items()) {
+    ctx.field = "transform." + key;
+    if (key == "position") {
+      Vec3 p;
+      FieldCodec<Vec3>::Read(p, value, ctx);
+      o.transform.SetLocalPosition(p);
+    } else if (key == "rotation") {
+      float r = 0;
+      FieldCodec<float>::Read(r, value, ctx);
+      o.transform.SetLocalRotation(r);
+    } else if (key == "scale") {
+      Vec3 s{1, 1, 1};
+      json v = value;
+      if (v.is_array() && v.size() == 2) v.push_back(1.0f);
+      FieldCodec<Vec3>::Read(s, v, ctx);
+      o.transform.SetLocalScale(s);
+    } else {
+      ctx.Fail("is not part of a transform (position, rotation, scale)");
+    }
+  }
+}
+
+void ApplyComponent(Object& o, const std::string& typeName, const json& fields, FieldContext& ctx) {
+  ctx.field = typeName;
+  const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
+  if (!type || !type->create) ctx.Fail("names a component that does not exist");
+  if (!fields.is_object()) ctx.Fail("expected an object of fields");
+  Component* c = o.AddComponentByName(typeName);
+  for (auto& [key, value] : fields.items()) {
+    if (key == "type") continue;
+    ctx.field = typeName + "." + key;
+    const FieldDesc* f = type->FindField(key);
+    if (!f) ctx.Fail("is not a field of " + typeName);
+    if (!f->content) ctx.Fail("is run-time state and cannot be set in content");
+    f->read(*c, value, ctx);
+  }
+}
+
+std::string ColliderType(const json& collider, FieldContext& ctx) {
+  ctx.field = "collider.shape";
+  if (!collider.is_object() || !collider.contains("shape")) ctx.Fail("expected \"box\" or \"circle\"");
+  const json& shape = collider["shape"];
+  if (shape == "box") return "BoxCollider";
+  if (shape == "circle") return "CircleCollider";
+  ctx.Fail("expected \"box\" or \"circle\", got " + JsonKind(shape));
+}
+
+void BuildObject(const json& def, Scene& scene, Object* parent, FieldContext& ctx);
+
+void BuildChildren(const json& children, Scene& scene, Object& o, FieldContext& ctx) {
+  if (!children.is_array()) {
+    ctx.field = "children";
+    ctx.Fail("expected a list of objects");
+  }
+  std::string path = ctx.objectPath;
+  for (const json& child : children) {
+    BuildObject(child, scene, &o, ctx);
+    ctx.objectPath = path;
+  }
+}
+
+void BuildObject(const json& rawDef, Scene& scene, Object* parent, FieldContext& ctx) {
+  std::string parentPath = ctx.objectPath;
+  ctx.field.clear();
+  if (!rawDef.is_object()) ctx.Fail("expected an object definition, got " + JsonKind(rawDef));
+  json def = ExpandTemplates(rawDef, ctx);
+  std::string name = def.value("name", std::string("Object"));
+  ctx.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
+  CheckKeys(def, ctx);
+
+  Object& o = scene.CreateObject(name, parent);
+  o.BeginBuilding();
+  if (def.contains("tag")) {
+    ctx.field = "tag";
+    FieldCodec<std::string>::Read(o.tag, def["tag"], ctx);
+  }
+  if (def.contains("layer")) {
+    ctx.field = "layer";
+    FieldCodec<int>::Read(o.layer, def["layer"], ctx);
+    if (o.layer < 0 || o.layer > 31) ctx.Fail("expected a layer from 0 to 31");
+  }
+  if (def.contains("active")) {
+    ctx.field = "active";
+    bool active = true;
+    FieldCodec<bool>::Read(active, def["active"], ctx);
+    o.SetActive(active);
+  }
+  if (def.contains("transform")) ApplyTransform(o, def["transform"], ctx);
+  if (def.contains("sprite")) ApplyComponent(o, "SpriteRenderer", def["sprite"], ctx);
+  if (def.contains("collider")) {
+    json fields = def["collider"];
+    std::string type = ColliderType(fields, ctx);
+    fields.erase("shape");
+    ApplyComponent(o, type, fields, ctx);
+  }
+  if (def.contains("body")) ApplyComponent(o, "Rigidbody", def["body"], ctx);
+  if (def.contains("components")) {
+    const json& list = def["components"];
+    ctx.field = "components";
+    if (!list.is_array()) ctx.Fail("expected a list of {\"type\": ..., fields}");
+    for (const json& c : list) {
+      ctx.field = "components";
+      if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+        ctx.Fail("each component needs \"type\": the component's name");
+      ApplyComponent(o, c["type"].get<std::string>(), c, ctx);
+    }
+  }
+  if (def.contains("children")) BuildChildren(def["children"], scene, o, ctx);
+  ctx.objectPath = parentPath;
+}
+}  // namespace
+
+void SceneLoader::AddSceneFolder(std::filesystem::path dir) { sceneFolders.push_back(std::move(dir)); }
+void SceneLoader::ClearSceneFolders() { sceneFolders.clear(); }
+void SceneLoader::ClearTemplateCache() { templateCache.clear(); }
+
+std::optional<std::filesystem::path> SceneLoader::FindSceneFile(const std::string& name) {
+  if (name.empty() || name.find("..") != std::string::npos) return std::nullopt;
+  std::vector<std::filesystem::path> folders{Paths::ContentDir() / "scenes"};
+  folders.insert(folders.end(), sceneFolders.begin(), sceneFolders.end());
+  for (const auto& dir : folders) {
+    auto file = dir / (name + ".json");
+    if (std::filesystem::is_regular_file(file)) return file;
+  }
+  return std::nullopt;
+}
+
+json SceneLoader::ReadJson(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ContentError(file.string() + ": cannot be read");
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  std::string text = buffer.str();
+  try {
+    return json::parse(text);
+  } catch (const json::parse_error& e) {
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
+      column = text[i] == '\n' ? 1 : column + 1;
+      line += text[i] == '\n';
+    }
+    std::string what = e.what();
+    throw ContentError(file.string() + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
+                       ": malformed JSON (" + what.substr(what.find(':') + 2) + ")");
+  }
+}
+
+bool SceneLoader::Build(const std::string& name, Scene& scene) {
+  auto file = FindSceneFile(name);
+  if (!file) return false;
+  BuildFromFile(*file, scene);
+  return true;
+}
+
+void SceneLoader::BuildFromFile(const std::filesystem::path& file, Scene& scene) {
+  BuildFromJson(ReadJson(file), file.string(), scene);
+}
+
+void SceneLoader::BuildFromJson(const json& doc, const std::string& fileLabel, Scene& scene) {
+  FieldContext ctx;
+  ctx.file = fileLabel;
+  if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+    ctx.Fail("expected {\"objects\": [...]}");
+  for (auto& [key, value] : doc.items())
+    if (key != "objects") {
+      ctx.field = key;
+      ctx.Fail("is not something a scene can have");
+    }
+  for (const json& def : doc["objects"]) BuildObject(def, scene, nullptr, ctx);
+  ctx.ResolveAll(scene);
+}
+
+Object& SceneLoader::Instantiate(const std::string& templateName, Scene& scene, Vec3 position, float rotation,
+                                 Object* parent) {
+  FieldContext ctx;
+  ctx.file = "templates/" + templateName + ".json";
+  size_t first = scene.Objects().size();
+  BuildObject(json{{"template", templateName}}, scene, parent, ctx);
+  Object& root = *scene.Objects()[first];
+  root.transform.SetPosition(position);
+  root.transform.SetRotation(rotation);
+  ctx.ResolveAll(scene);
+  for (size_t i = first; i < scene.Objects().size(); ++i) scene.Objects()[i]->FinishBuilding();
+  return root;
+}
+
+std::vector<std::string> SceneLoader::LoadBuildList(const std::filesystem::path& file) {
+  json doc = ReadJson(file);
+  FieldContext ctx;
+  ctx.file = file.string();
+  ctx.field = "scenes";
+  if (!doc.is_object() || !doc.contains("scenes")) ctx.Fail("expected {\"scenes\": [names in build order]}");
+  std::vector<std::string> names;
+  FieldCodec<std::vector<std::string>>::Read(names, doc["scenes"], ctx);
+  return names;
+}
+
+const json& LoadTemplate(const std::string& name, FieldContext& ctx) {
+  auto it = templateCache.find(name);
+  if (it != templateCache.end()) return it->second;
+  if (name.empty() || name.find("..") != std::string::npos) ctx.Fail("names no template");
+  auto file = Paths::ContentDir() / "templates" / (name + ".json");
+  if (!std::filesystem::is_regular_file(file)) ctx.Fail("names the template \"" + name + "\", which does not exist");
+  json doc = SceneLoader::ReadJson(file);
+  if (!doc.is_object()) throw ContentError(file.string() + ": expected one object definition");
+  return templateCache.emplace(name, std::move(doc)).first->second;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Vec.h"
+
+class Object;
+class Scene;
+class FieldContext;
+
+// Builds scenes and template copies from the JSON content files. Every fault
+// is a ContentError naming file, object and field; nothing falls back silently.
+class SceneLoader {
+ public:
+  // Folders searched for "<name>.json" after content/scenes (test fixtures).
+  static void AddSceneFolder(std::filesystem::path dir);
+  static void ClearSceneFolders();
+  static std::optional<std::filesystem::path> FindSceneFile(const std::string& name);
+
+  // The SceneManager's builder: false when no such scene file exists.
+  static bool Build(const std::string& name, Scene& scene);
+  static void BuildFromFile(const std::filesystem::path& file, Scene& scene);
+  static void BuildFromJson(const nlohmann::json& doc, const std::string& fileLabel, Scene& scene);
+
+  // A copy of a template, awake and in `scene`, at a world position and rotation.
+  static Object& Instantiate(const std::string& templateName, Scene& scene, Vec3 position, float rotation,
+                             Object* parent = nullptr);
+
+  // content/build.json: the build order of the scenes.
+  static std::vector<std::string> LoadBuildList(const std::filesystem::path& file);
+
+  // Parsed templates are kept; tests that write their own call this.
+  static void ClearTemplateCache();
+
+  // Reads a JSON file; malformed JSON names the file, line and column.
+  static nlohmann::json ReadJson(const std::filesystem::path& file);
+};
