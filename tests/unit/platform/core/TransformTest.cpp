@@ -1,0 +1,59 @@
+#include "platform/core/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Scene.h"
+
+namespace {
+void ExpectNear(Vec3 a, Vec3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-5f);
+  EXPECT_NEAR(a.y, b.y, 1e-5f);
+  EXPECT_NEAR(a.z, b.z, 1e-5f);
+}
+
+TEST(Transform, WorldValuesComeThroughTheParents) {
+  Scene s("T");
+  Object& parent = s.CreateObject("P");
+  Object& child = s.CreateObject("C", &parent);
+  parent.transform.SetLocalPosition({1, 2, 0});
+  parent.transform.SetLocalRotation(90);
+  parent.transform.SetLocalScale({2, 2, 1});
+  child.transform.SetLocalPosition({1, 0, 3});
+  ExpectNear(child.transform.GetPosition(), {1, 4, 3});
+  EXPECT_FLOAT_EQ(child.transform.GetRotation(), 90);
+  ExpectNear(child.transform.GetLossyScale(), {2, 2, 1});
+
+  child.transform.SetPosition({0, 0, 0});
+  ExpectNear(child.transform.GetPosition(), {0, 0, 0});
+  ExpectNear(parent.transform.InverseTransformPoint(parent.transform.TransformPoint({3, -1, 0})), {3, -1, 0});
+}
+
+TEST(Transform, ReparentingKeepsWorldPoseOnRequest) {
+  Scene s("T");
+  Object& a = s.CreateObject("A");
+  Object& b = s.CreateObject("B");
+  a.transform.SetLocalPosition({5, 0, 0});
+  b.transform.SetLocalPosition({1, 1, 0});
+  b.SetParent(&a, true);
+  ExpectNear(b.transform.GetPosition(), {1, 1, 0});
+  ExpectNear(b.transform.GetLocalPosition(), {-4, 1, 0});
+}
+
+TEST(Transform, RotateAroundAPoint) {
+  Scene s("T");
+  Object& o = s.CreateObject("O");
+  o.transform.SetPosition({1, 0, 0});
+  o.transform.RotateAround({0, 0, 0}, 90);
+  ExpectNear(o.transform.GetPosition(), {0, 1, 0});
+  EXPECT_FLOAT_EQ(o.transform.GetRotation(), 90);
+}
+
+TEST(Transform, ParentChangeMarksChildPoseChanged) {
+  Scene s("T");
+  Object& parent = s.CreateObject("P");
+  Object& child = s.CreateObject("C", &parent);
+  unsigned before = child.transform.PoseVersion();
+  parent.transform.SetLocalPosition({0, 1, 0});
+  EXPECT_NE(child.transform.PoseVersion(), before);
+}
+}  // namespace
