@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+class Object;
+
+// The `--report` file: what a run ended with, so it can be checked from outside.
+class Report {
+ public:
+  // Game code adds its own sections ("state", "store"): name → a function giving the JSON.
+  static void AddSection(std::string name, std::function<nlohmann::json()> make);
+  static void ClearSections();
+
+  static nlohmann::json Build(int frames);
+  static nlohmann::json DescribeObject(const Object& o);
+  // Written through a temporary file, so a reader never sees half a report.
+  static bool Write(const std::filesystem::path& file, int frames);
+};

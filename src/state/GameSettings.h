@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "localisation/Language.h"
+#include "platform/content/FieldCodec.h"
+#include "platform/core/Component.h"
+
+class AudioSource;
+class Object;
+using Languages::Language;
+
+// The game state every scene shares (static fields), and the persistent
+// settings object of the start screen (the component itself).
+class GameSettings : public Component {
+ public:
+  enum class Direction : int { Up = 0, Down = 1, Right = 2, Left = 3 };
+
+  static GameSettings* Instance;  // the persistent settings object, once the start screen made it
+
+  static bool coopMode;               // the co-op campaign is being played
+  static Language language;           // language of all texts
+  static int levelSP;                 // highest unlocked single-player level
+  static int levelCP;                 // highest unlocked co-op level
+  static int curLevel;                // level being played; in endless mode the levels reached, from 1
+  static int curChar;                 // look of the single-player character: 0 standard, 1..5 skins
+  static int curChar1;                // look of co-op player 1
+  static int curChar2;                // look of co-op player 2
+  static int coins;                   // coin balance
+  static int hearts;                  // lives left in the current endless run
+  static int record;                  // best endless result (levels completed in one run)
+  static Direction gameDirection;     // kept for content; no operation reads it
+  static float musicValue;            // music volume in percent, 0..100 in steps of 10
+  static float sfxValue;              // sound-effect volume in percent, 0..100 in steps of 10
+  static float gameSpeed;             // pace of in-level motion: 1 normal, 0.5 slow motion
+  static bool shadow;                 // drop shadows are drawn
+  static bool music;                  // master switch of the music
+  static bool sfx;                    // master switch of the sound effects
+  static bool shield;                 // the shield power-up is active in this level
+  static bool slowmo;                 // slow motion was bought for this level
+  static bool canDetectTouch;         // the character reacts to touches
+  static bool dailyReward;            // the daily reward can be claimed
+  static bool isEndless;              // an endless run is being played
+  static bool checkForInternetIngame; // while false the connection notice stays hidden
+  static int leaderboardType;         // which leaderboard view the endless menu shows
+  static int endlessLevel;            // index into levelList of the level being played, 0..99
+  static std::vector<int> levelList;  // the level numbers of the current endless run
+  static std::string testText;        // diagnostics of the leaderboard loading
+  static std::array<bool, 5> characterSkin;     // availability of the five extra skins
+  static std::vector<std::string> userNames;    // names of the top five of the last leaderboard shown
+
+  // Restores every static field to its value at process start (tests).
+  static void ResetState();
+};
+
+template <>
+struct EnumNames<GameSettings::Direction> {
+  static constexpr std::array<std::string_view, 4> names{"Up", "Down", "Right", "Left"};
+};
+template <>
+struct EnumNames<Language> {
+  static constexpr std::array<std::string_view, 5> names{"English", "German", "French", "Spanish", "Italian"};
+};
