@@ -1,0 +1,221 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+PhysicsWorld& PhysicsWorld::Instance() {
+  // Never destroyed: colliders of the last scenes still leave it at exit.
+  static PhysicsWorld* world = new PhysicsWorld();
+  return *world;
+}
+
+PhysicsWorld::PhysicsWorld() { MakeWorld(); }
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::MakeWorld() {
+  world_ = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
+  world_->SetAllowSleeping(false);  // bodies moved by SetTransform would doze off and stop reporting
+  world_->SetContinuousPhysics(false);
+  world_->SetContactListener(&recorder_);
+  world_->SetContactFilter(&recorder_);
+}
+
+void PhysicsWorld::Reset() {
+  for (Collider* c : colliders_) {
+    c->body_ = nullptr;
+    c->fixture_ = nullptr;
+    c->pushedPose_ = 0;
+  }
+  MakeWorld();
+  recorder_.events.clear();
+  delivering_.clear();
+  stats_ = {};
+}
+
+void PhysicsWorld::Register(Collider& c) {
+  if (c.registryIndex_ >= 0) return;
+  c.registryIndex_ = static_cast<int>(colliders_.size());
+  colliders_.push_back(&c);
+}
+
+void PhysicsWorld::Unregister(Collider& c) {
+  if (c.registryIndex_ < 0) return;
+  if (c.body_) {
+    c.silent_ = true;
+    world_->DestroyBody(c.body_);
+    c.silent_ = false;
+    c.body_ = nullptr;
+    c.fixture_ = nullptr;
+    --stats_.bodies;
+  }
+  Collider* last = colliders_.back();
+  colliders_[c.registryIndex_] = last;
+  last->registryIndex_ = c.registryIndex_;
+  colliders_.pop_back();
+  c.registryIndex_ = -1;
+  Scrub(recorder_.events, c);
+  Scrub(delivering_, c);
+}
+
+void PhysicsWorld::Scrub(std::vector<ContactEvent>& events, const Collider& c) {
+  for (ContactEvent& e : events)
+    if (e.a == &c || e.b == &c) e.a = e.b = nullptr;
+}
+
+void PhysicsWorld::Step(float) {
+  if (inDelivery_) {
+    Log::Error("PhysicsWorld::Step called from a contact handler; ignored");
+    return;
+  }
+  Sync();
+  // A zero step finds and updates contacts but integrates nothing.
+  world_->Step(0.0f, 1, 1);
+  ++stats_.steps;
+  Deliver();
+}
+
+void PhysicsWorld::Sync() {
+  for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+}
+
+void PhysicsWorld::SyncCollider(Collider& c) {
+  bool objectActive = c.GetObject().ActiveInHierarchy();
+  if (!objectActive || !c.enabled) {
+    // Switched off: partners hear the exit. Deactivated or destroyed: nobody does.
+    Disable(c, !objectActive);
+    return;
+  }
+  if (!c.body_) {
+    CreateBody(c);
+    return;
+  }
+  b2BodyType type = c.rigidbody_ ? b2_dynamicBody : b2_staticBody;
+  if (c.body_->GetType() != type) {
+    c.silent_ = true;
+    c.body_->SetType(type);
+    c.silent_ = false;
+  }
+  bool poseChanged = c.GetTransform().PoseVersion() != c.pushedPose_;
+  bool shapeChanged = c.Dimensions() != c.builtDimensions_ || c.offset != c.builtOffset_;
+  if (poseChanged) {
+    Vec3 scale = c.GetTransform().GetLossyScale();
+    shapeChanged = shapeChanged || scale != c.builtScale_;
+    c.builtScale_ = scale;
+  }
+  if (c.isTrigger != c.builtTrigger_) {
+    ReplaceFixture(c);
+    shapeChanged = true;
+  } else if (shapeChanged) {
+    Reshape(c);
+  }
+  if (poseChanged || shapeChanged) PushPose(c);
+  if (!c.body_->IsEnabled()) c.body_->SetEnabled(true);
+  if (type == b2_dynamicBody) c.body_->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+}
+
+void PhysicsWorld::Disable(Collider& c, bool silent) {
+  if (!c.body_ || !c.body_->IsEnabled()) return;
+  c.silent_ = silent;
+  c.body_->SetEnabled(false);
+  c.silent_ = false;
+}
+
+void PhysicsWorld::CreateBody(Collider& c) {
+  b2BodyDef def;
+  def.type = c.rigidbody_ ? b2_dynamicBody : b2_staticBody;
+  def.fixedRotation = true;
+  def.gravityScale = 0.0f;
+  def.allowSleep = false;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  c.body_ = world_->CreateBody(&def);
+  ++stats_.bodies;
+  c.builtScale_ = c.GetTransform().GetLossyScale();
+  ReplaceFixture(c);
+  PushPose(c);
+}
+
+void PhysicsWorld::ReplaceFixture(Collider& c) {
+  // A new fixture, not SetSensor: a switch between trigger and solid must end
+  // the old overlap and begin a new one, as the handlers expect.
+  if (c.fixture_) c.body_->DestroyFixture(c.fixture_);
+  ColliderShape shape;
+  c.BuildShape(c.builtScale_, shape);
+  b2FixtureDef def;
+  def.shape = &shape.Get();
+  def.isSensor = c.isTrigger;
+  def.density = 0.0f;
+  def.friction = 0.0f;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  c.fixture_ = c.body_->CreateFixture(&def);
+  c.builtTrigger_ = c.isTrigger;
+  c.builtDimensions_ = c.Dimensions();
+  c.builtOffset_ = c.offset;
+  ++stats_.shapesBuilt;
+}
+
+void PhysicsWorld::Reshape(Collider& c) {
+  // In place, so that a growing or shrinking shape keeps its overlaps.
+  ColliderShape shape;
+  c.BuildShape(c.builtScale_, shape);
+  shape.CopyInto(*c.fixture_->GetShape());
+  c.builtDimensions_ = c.Dimensions();
+  c.builtOffset_ = c.offset;
+  ++stats_.shapesBuilt;
+}
+
+void PhysicsWorld::PushPose(Collider& c) {
+  const Transform& t = c.GetTransform();
+  Vec3 p = t.GetPosition();
+  // SetTransform also refreshes the broad phase after a reshape.
+  c.body_->SetTransform(b2Vec2(p.x, p.y), t.GetRotation() * Mathf::Deg2Rad);
+  c.pushedPose_ = t.PoseVersion();
+  ++stats_.posesPushed;
+}
+
+void PhysicsWorld::Deliver() {
+  inDelivery_ = true;
+  delivering_.swap(recorder_.events);
+  recorder_.events.clear();
+  for (size_t k = 0; k < delivering_.size(); ++k) {
+    DeliverTo(k, true);
+    DeliverTo(k, false);
+  }
+  delivering_.clear();
+  inDelivery_ = false;
+}
+
+void PhysicsWorld::DeliverTo(size_t k, bool toA) {
+  // Handlers may switch shapes off, destroy objects or even drop the scene:
+  // look at the event again before every call.
+  auto receiver = [&]() -> Collider* {
+    if (k >= delivering_.size()) return nullptr;
+    return toA ? delivering_[k].a : delivering_[k].b;
+  };
+  auto partner = [&]() -> Collider* {
+    if (k >= delivering_.size()) return nullptr;
+    return toA ? delivering_[k].b : delivering_[k].a;
+  };
+  if (!receiver() || !partner() || !receiver()->IsLive()) return;
+  Object& object = receiver()->GetObject();
+  const ContactEvent::Kind kind = delivering_[k].kind;
+  Collision collision;
+  collision.collider = partner();
+  collision.other = &partner()->GetObject();
+  for (int i = 0; i < delivering_[k].pointCount; ++i) collision.contacts.push_back(delivering_[k].points[i]);
+  for (size_t i = 0;; ++i) {
+    Collider* self = receiver();
+    Collider* other = partner();
+    if (!self || !other || !self->IsLive() || i >= object.Components().size()) return;
+    Component& component = *object.Components()[i];
+    if (kind == ContactEvent::Kind::TriggerEnter) component.OnTriggerEnter(*other);
+    if (kind == ContactEvent::Kind::TriggerExit) component.OnTriggerExit(*other);
+    if (kind == ContactEvent::Kind::CollisionEnter) component.OnCollisionEnter(collision);
+    ++stats_.eventsDelivered;
+  }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/physics/ContactEvent.h"
+#include "platform/physics/ContactRecorder.h"
+
+class b2World;
+class Collider;
+
+// Counters since the last reset, for tests and benchmarks.
+struct PhysicsStats {
+  long posesPushed = 0;      // object poses given to Box2D
+  long shapesBuilt = 0;      // fixtures created, replaced or reshaped
+  long steps = 0;            // contact passes run
+  long eventsDelivered = 0;  // handler calls made
+  int bodies = 0;            // bodies in the world now
+};
+
+// The game's one physics world: gravity 0, no sleeping, no collision
+// response. Each pass brings changed bodies up to date with their objects,
+// finds contacts, then calls the handlers.
+class PhysicsWorld {
+ public:
+  static PhysicsWorld& Instance();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+  ~PhysicsWorld();
+
+  // The frame's contact pass. Bodies never move on their own, so `dt` (seconds)
+  // only keeps the engine's signature; a paused frame still finds contacts.
+  void Step(float dt);
+  // Brings every body up to date without a pass (line casts call it). Contact
+  // changes this causes are delivered by the next Step.
+  void Sync();
+  // Drops every body and pending event; live colliders get new bodies on the next pass.
+  void Reset();
+  const PhysicsStats& Stats() const { return stats_; }
+  b2World& World() { return *world_; }
+
+  // Colliders join when they wake and leave in OnDestroy.
+  void Register(Collider& c);
+  void Unregister(Collider& c);
+
+ private:
+  PhysicsWorld();
+  void MakeWorld();
+  void SyncCollider(Collider& c);
+  void Disable(Collider& c, bool silent);
+  void CreateBody(Collider& c);
+  void ReplaceFixture(Collider& c);
+  void Reshape(Collider& c);
+  void PushPose(Collider& c);
+  void Deliver();
+  void DeliverTo(size_t index, bool toA);
+  static void Scrub(std::vector<ContactEvent>& events, const Collider& c);
+
+  std::unique_ptr<b2World> world_;
+  ContactRecorder recorder_;
+  std::vector<Collider*> colliders_;
+  std::vector<ContactEvent> delivering_;
+  PhysicsStats stats_;
+  bool inDelivery_ = false;  // handlers are running; a nested pass would lose events
+};
