@@ -1,0 +1,127 @@
+#include "platform/render/RenderDevice.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/render/Screen.h"
+
+RenderDevice* RenderDevice::current_ = nullptr;
+
+namespace {
+std::runtime_error SdlFailure(const std::string& what) {
+  return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// The largest window with the phone's aspect that fits the usable desktop.
+SDL_Point FitToDesktop(int width, int height) {
+  SDL_Rect usable{0, 0, width, height};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {width, height};
+  float scale = std::min({1.0f, usable.w / static_cast<float>(width), usable.h / static_cast<float>(height)});
+  return {std::max(1, static_cast<int>(width * scale)), std::max(1, static_cast<int>(height * scale))};
+}
+}  // namespace
+
+RenderDevice::RenderDevice(int width, int height) : width_(width), height_(height) {
+  if (width <= 0 || height <= 0)
+    throw std::runtime_error("screen size must be positive, got " + std::to_string(width) + "x" +
+                             std::to_string(height));
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateWindow(int width, int height, bool vsync) {
+  std::unique_ptr<RenderDevice> d(new RenderDevice(width, height));
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("SDL video");
+  SDL_Point size = FitToDesktop(width, height);
+  d->window_ = SDL_CreateWindow("Tapway", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                SDL_WINDOW_SHOWN);
+  if (!d->window_) throw SdlFailure("window");
+  Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  d->renderer_ = SDL_CreateRenderer(d->window_, -1, flags);
+  if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, 0);
+  if (!d->renderer_) throw SdlFailure("renderer");
+  // Everything draws in the phone's pixels; SDL scales to the window and maps
+  // mouse positions back to them.
+  SDL_RenderSetLogicalSize(d->renderer_, width, height);
+  d->Adopt();
+  Screen::width = width;
+  Screen::height = height;
+  current_ = d.get();
+  return d;
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateOffscreen(int width, int height) {
+  std::unique_ptr<RenderDevice> d(new RenderDevice(width, height));
+  d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!d->surface_) throw SdlFailure("off-screen surface");
+  d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
+  if (!d->renderer_) throw SdlFailure("software renderer");
+  d->Adopt();
+  Screen::width = width;
+  Screen::height = height;
+  current_ = d.get();
+  return d;
+}
+
+RenderDevice::~RenderDevice() {
+  if (current_ == this) current_ = nullptr;
+  sprites_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void RenderDevice::Adopt() {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  sprites_ = std::make_unique<SpriteCache>(renderer_);
+}
+
+void RenderDevice::BeginFrame(Color clear) {
+  auto c = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  SDL_SetRenderDrawColor(renderer_, c(clear.r), c(clear.g), c(clear.b), 255);
+  SDL_RenderClear(renderer_);
+  inFrame_ = true;
+}
+
+void RenderDevice::Present() {
+  if (!pendingScreenshot_.empty()) {
+    WriteScreenshot(pendingScreenshot_);
+    pendingScreenshot_.clear();
+  }
+  SDL_RenderPresent(renderer_);
+  inFrame_ = false;
+}
+
+bool RenderDevice::Screenshot(const std::string& path) {
+  if (inFrame_ || IsOffscreen()) return WriteScreenshot(path);
+  pendingScreenshot_ = path;  // a window's back buffer is gone after presenting
+  return true;
+}
+
+void RenderDevice::SetVSync(bool on) { SDL_RenderSetVSync(renderer_, on ? 1 : 0); }
+
+bool RenderDevice::WriteScreenshot(const std::string& path) const {
+  // A window reads back at its real pixel size, which may be smaller than the phone's.
+  float sx = 1.0f, sy = 1.0f;
+  if (window_) SDL_RenderGetScale(renderer_, &sx, &sy);
+  int w = std::max(1, static_cast<int>(width_ * sx + 0.5f));
+  int h = std::max(1, static_cast<int>(height_ * sy + 0.5f));
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!shot) return false;
+  bool ok =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+      IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!ok) Log::Error("Screenshot " + path + " failed: " + SDL_GetError());
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+Color RenderDevice::ReadPixel(int x, int y) const {
+  Uint8 p[4] = {0, 0, 0, 0};
+  SDL_Rect r{x, y, 1, 1};
+  SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, p, 4);
+  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}

@@ -1,0 +1,113 @@
+#include "platform/render/SpriteCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
+namespace {
+// Rasterised pictures larger than this are pointless on any phone.
+constexpr int kMaxSide = 4096;
+constexpr int kGlowSize = 128;
+
+std::string SpritePath(const std::string& name) {
+  return (Paths::ContentDir() / "sprites" / (name + ".svg")).string();
+}
+
+void MakeSilhouette(SDL_Surface* s) {
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x) row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+  }
+  SDL_UnlockSurface(s);
+}
+}  // namespace
+
+SpriteCache::~SpriteCache() { Clear(); }
+
+void SpriteCache::Clear() {
+  for (auto& [key, texture] : textures_)
+    if (texture) SDL_DestroyTexture(texture);
+  textures_.clear();
+  if (glow_) SDL_DestroyTexture(glow_);
+  glow_ = nullptr;
+}
+
+void SpriteCache::ReportMissing(const std::string& name, const std::string& why) {
+  if (reported_.insert(name).second) Log::Error("Sprite \"" + name + "\" cannot be drawn: " + why);
+}
+
+SDL_Surface* SpriteCache::Rasterise(const std::string& name, int width, int height) {
+  SDL_RWops* file = SDL_RWFromFile(SpritePath(name).c_str(), "rb");
+  if (!file) {
+    ReportMissing(name, "no file " + SpritePath(name));
+    return nullptr;
+  }
+  SDL_Surface* raw = IMG_LoadSizedSVG_RW(file, width, height);
+  SDL_RWclose(file);
+  if (!raw) {
+    ReportMissing(name, IMG_GetError());
+    return nullptr;
+  }
+  ++rasterCount_;
+  // One pixel layout (RGBA bytes, straight alpha) whatever the loader hands back.
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  return s;
+}
+
+SDL_Texture* SpriteCache::Get(const std::string& name, int width, int height, Variant variant) {
+  if (name.empty() || width <= 0 || height <= 0) return nullptr;
+  width = std::min(width, kMaxSide);
+  height = std::min(height, kMaxSide);
+  Key key{name, width, height, variant};
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  SDL_Texture* texture = nullptr;
+  if (SDL_Surface* s = Rasterise(name, width, height)) {
+    if (variant == Variant::Silhouette) MakeSilhouette(s);
+    texture = SDL_CreateTextureFromSurface(renderer_, s);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(s);
+  }
+  textures_[key] = texture;  // failures are remembered too, so they are tried once
+  return texture;
+}
+
+Vec2 SpriteCache::NaturalSize(const std::string& name) {
+  if (auto it = naturalSizes_.find(name); it != naturalSizes_.end()) return it->second;
+  Vec2 size{};
+  SDL_RWops* file = SDL_RWFromFile(SpritePath(name).c_str(), "rb");
+  if (!file) ReportMissing(name, "no file " + SpritePath(name));
+  if (file) {
+    if (SDL_Surface* s = IMG_LoadSVG_RW(file)) {
+      size = {static_cast<float>(s->w), static_cast<float>(s->h)};
+      SDL_FreeSurface(s);
+    }
+    SDL_RWclose(file);
+  }
+  naturalSizes_[name] = size;
+  return size;
+}
+
+SDL_Texture* SpriteCache::Glow() {
+  if (glow_) return glow_;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kGlowSize, kGlowSize, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  const float half = kGlowSize / 2.0f;
+  for (int y = 0; y < kGlowSize; ++y) {
+    auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < kGlowSize; ++x) {
+      float d = std::hypot(x + 0.5f - half, y + 0.5f - half) / half;
+      float a = std::clamp(1.0f - d, 0.0f, 1.0f);
+      row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+      row[x * 4 + 3] = static_cast<Uint8>(a * a * 255.0f);  // falls off like light, soft at the rim
+    }
+  }
+  glow_ = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  return glow_;
+}

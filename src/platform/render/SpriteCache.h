@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "platform/core/Vec.h"
+
+// SVG sprites rasterised once per pixel size and kept as textures. A name
+// stands for content/sprites/NAME.svg. A missing or broken picture is reported
+// once, with its name, and draws as nothing.
+class SpriteCache {
+ public:
+  enum class Variant { Picture, Silhouette };  // silhouette: white where the picture is opaque
+
+  explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~SpriteCache();
+  SpriteCache(const SpriteCache&) = delete;
+  SpriteCache& operator=(const SpriteCache&) = delete;
+
+  // Texture of `name` rasterised to fit width × height pixels (aspect kept), or null.
+  SDL_Texture* Get(const std::string& name, int width, int height, Variant variant = Variant::Picture);
+  // The picture's own size in its SVG units; (0, 0) when it cannot be loaded.
+  Vec2 NaturalSize(const std::string& name);
+  // A soft white disc fading to transparent at its edge, for lights and particles.
+  SDL_Texture* Glow();
+
+  int RasterCount() const { return rasterCount_; }  // SVG rasterisations so far
+  void Clear();
+
+ private:
+  using Key = std::tuple<std::string, int, int, Variant>;
+  SDL_Surface* Rasterise(const std::string& name, int width, int height);
+  void ReportMissing(const std::string& name, const std::string& why);
+
+  SDL_Renderer* renderer_;
+  std::map<Key, SDL_Texture*> textures_;
+  std::map<std::string, Vec2> naturalSizes_;
+  std::set<std::string> reported_;
+  SDL_Texture* glow_ = nullptr;
+  int rasterCount_ = 0;
+};
