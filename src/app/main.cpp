@@ -1,2 +1,27 @@
-// The program's entry point; the command line and main loop arrive with the engine glue.
-int main() { return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "game/GameComponents.h"
+#include "platform/core/Paths.h"
+#include "platform/engine/CommandLine.h"
+#include "platform/engine/MainLoop.h"
+#include "platform/engine/PlatformComponents.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ParseResult parsed = ParseCommandLine(args);
+  if (parsed.help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (!parsed.options) {
+    std::cerr << "tapway: " << parsed.error << " (see --help)\n";
+    return 2;
+  }
+  LaunchOptions options = *parsed.options;
+  if (options.contentDir.empty()) options.contentDir = TAPWAY_CONTENT_DIR;
+  RegisterPlatformComponents();
+  RegisterGameComponents();
+  return RunGame(options);
+}

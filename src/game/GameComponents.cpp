@@ -1,0 +1,5 @@
+#include "game/GameComponents.h"
+
+#include "platform/content/FieldSet.h"
+
+void RegisterGameComponents() {}
