@@ -1,0 +1,78 @@
+#include "platform/audio/AudioClip.h"
+
+#include <SDL2/SDL_mixer.h>
+
+#include <array>
+#include <map>
+#include <memory>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SoundFileInfo.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
+namespace {
+// A missing name maps to null, so it is reported once and not searched for every frame.
+std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>& Cache() {
+  static std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> cache;
+  return cache;
+}
+}  // namespace
+
+AudioClip::AudioClip(std::string name, float length, Mix_Chunk* chunk)
+    : name_(std::move(name)), length_(length), chunk_(chunk) {}
+
+AudioClip::~AudioClip() {
+  if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+std::filesystem::path AudioClip::PathFor(std::string_view name) {
+  bool music = name.rfind("music/", 0) == 0;
+  std::filesystem::path folder = Paths::ContentDir() / (music ? "music" : "sounds");
+  std::string base(music ? name.substr(6) : name);
+  // Music is mostly Ogg, effects mostly WAV; the same order as the content check.
+  static constexpr std::array<const char*, 2> kMusic{".ogg", ".wav"}, kEffects{".wav", ".ogg"};
+  for (const char* ext : music ? kMusic : kEffects) {
+    std::filesystem::path p = folder / (base + ext);
+    if (std::filesystem::exists(p)) return p;
+  }
+  return {};
+}
+
+AudioClip* AudioClip::Load(std::string_view name) {
+  if (name.empty()) return nullptr;
+  auto& cache = Cache();
+  if (auto it = cache.find(name); it != cache.end()) return it->second.get();
+  std::string key(name);
+  AudioClip* clip = Read(key);
+  cache[key].reset(clip);
+  return clip;
+}
+
+AudioClip* AudioClip::Read(const std::string& name) {
+  std::filesystem::path path = PathFor(name);
+  if (path.empty()) {
+    Log::Error("Sound \"" + name + "\" not found in " + (Paths::ContentDir() / "sounds").string() +
+               " or music/");
+    return nullptr;
+  }
+  auto length = SoundFileInfo::Duration(path);
+  if (!length) {
+    Log::Error("Sound " + path.string() + " cannot be read");
+    return nullptr;
+  }
+  Mix_Chunk* chunk = nullptr;
+  if (!AudioSystem::IsSilent()) {
+    chunk = Mix_LoadWAV(path.string().c_str());
+    if (!chunk) Log::Error("Sound " + path.string() + " cannot be decoded: " + Mix_GetError());
+  }
+  return new AudioClip(name, static_cast<float>(*length), chunk);
+}
+
+AudioClip* AudioClip::AddSilent(std::string name, float seconds) {
+  auto& slot = Cache()[name];
+  slot.reset(new AudioClip(std::move(name), seconds, nullptr));
+  return slot.get();
+}
+
+void AudioClip::ClearCache() { Cache().clear(); }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+struct Mix_Chunk;
+
+// A sound loaded once per name and shared by every source that plays it.
+// Names are those of content fields: "swish" is content/sounds/swish.wav (or
+// .ogg), "music/menu" is content/music/menu.ogg (or .wav).
+class AudioClip {
+ public:
+  ~AudioClip();
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+
+  const std::string& Name() const { return name_; }
+  float Length() const { return length_; }     // seconds
+  Mix_Chunk* Chunk() const { return chunk_; }  // null in the silent back end
+
+  // Cached. nullptr, with one log line, when no file of that name can be read.
+  static AudioClip* Load(std::string_view name);
+  // A clip with no file behind it, for tests and tools; replaces a cached one.
+  static AudioClip* AddSilent(std::string name, float seconds);
+  // The file a name resolves to, or an empty path.
+  static std::filesystem::path PathFor(std::string_view name);
+  static void ClearCache();
+
+ private:
+  AudioClip(std::string name, float length, Mix_Chunk* chunk);
+  static AudioClip* Read(const std::string& name);
+
+  std::string name_;
+  float length_ = 0.0f;
+  Mix_Chunk* chunk_ = nullptr;
+};
