@@ -1,0 +1,77 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "game/GameComponents.h"
+#include "platform/content/SceneLoader.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PlatformComponents.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputReplayer.h"
+
+// A headless engine on the built content, with this folder's fixture scenes,
+// a fresh data folder per test and the fixed 1/60 s step.
+class SceneTest : public ::testing::Test {
+ protected:
+  static constexpr float kStep = 1.0f / 60.0f;
+
+  void SetUp() override {
+    static bool registered = false;
+    if (!registered) {
+      RegisterPlatformComponents();
+      RegisterGameComponents();
+      registered = true;
+    }
+    Log::Clear();
+    Time::Reset();
+    Input::Reset();
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("tapway_scene_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
+    std::filesystem::remove_all(dataDir_);
+    Engine::Setup setup;
+    setup.headless = true;
+    setup.drawing = drawing;
+    setup.contentDir = TAPWAY_CONTENT_DIR;
+    setup.dataDir = dataDir_.string();
+    std::string error;
+    ASSERT_TRUE(Engine::Start(setup, error)) << error;
+    SceneLoader::ClearSceneFolders();
+    SceneLoader::AddSceneFolder(TAPWAY_TEST_SCENES);
+  }
+
+  void TearDown() override {
+    replayer_.Detach();
+    Engine::Stop();
+    std::filesystem::remove_all(dataDir_);
+  }
+
+  void Load(const std::string& scene) { ASSERT_TRUE(SceneManager::Instance().LoadSceneNow(scene)) << scene; }
+
+  // Plays a recorded input file from tests/scenes from the next frame on.
+  void PlayInput(const std::string& file) {
+    replayer_.Load(std::filesystem::path(TAPWAY_TEST_SCENES) / file);
+    replayer_.Attach();
+  }
+
+  void RunFrames(int n) {
+    for (int i = 0; i < n; ++i) Engine::Frame(kStep);
+  }
+  void RunSeconds(float s) { RunFrames(static_cast<int>(s * 60.0f + 0.5f)); }
+
+  Object* Find(const std::string& name) { return SceneManager::Instance().Find(name); }
+
+  bool drawing = false;  // set before SetUp runs (in the test's constructor) for screenshot tests
+
+ private:
+  std::filesystem::path dataDir_;
+  InputReplayer replayer_;
+  static inline int counter_ = 0;
+};
