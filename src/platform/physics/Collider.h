@@ -28,6 +28,8 @@ class Collider : public Component {
   virtual void BuildShape(Vec3 lossyScale, ColliderShape& out) const = 0;
   // Whether the line cast and contacts should see this collider right now.
   bool IsLive() const;
+  // The Box2D body, once the first pass has made it (debug drawing and tests).
+  const b2Body* Body() const { return body_; }
 
  protected:
   // The size fields of the subclass, compared every pass to spot edits.

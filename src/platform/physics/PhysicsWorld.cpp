@@ -96,12 +96,20 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     return;
   }
   b2BodyType type = c.rigidbody_ ? b2_dynamicBody : b2_staticBody;
+  // The zero step never runs Box2D's late pair search, so anything that only
+  // touches the broad phase (a new type, waking up) is followed by SetTransform.
+  bool forcePush = false;
   if (c.body_->GetType() != type) {
     c.silent_ = true;
     c.body_->SetType(type);
     c.silent_ = false;
+    forcePush = true;
   }
-  bool poseChanged = c.GetTransform().PoseVersion() != c.pushedPose_;
+  if (!c.body_->IsEnabled()) {
+    c.body_->SetEnabled(true);
+    forcePush = true;
+  }
+  bool poseChanged = forcePush || c.GetTransform().PoseVersion() != c.pushedPose_;
   bool shapeChanged = c.Dimensions() != c.builtDimensions_ || c.offset != c.builtOffset_;
   if (poseChanged) {
     Vec3 scale = c.GetTransform().GetLossyScale();
@@ -115,7 +123,6 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     Reshape(c);
   }
   if (poseChanged || shapeChanged) PushPose(c);
-  if (!c.body_->IsEnabled()) c.body_->SetEnabled(true);
   if (type == b2_dynamicBody) c.body_->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
 }
 
