@@ -76,13 +76,15 @@ void ParticleSystem::Simulate(float dt) {
   emitTime_ += dt;
   pending_ += std::max(0.0f, emissionRate) * emitDt;
   int room = std::max(0, maxParticles - ParticleCount());
-  while (pending_ >= 1.0f && room > 0) {
+  // The tolerance keeps a sum of frame times that misses 1 by a rounding step from losing a particle.
+  while (pending_ >= 1.0f - 1e-4f && room > 0) {
     Emit();
     pending_ -= 1.0f;
     --room;
   }
   // A full system skips what it could not emit instead of bursting later.
   if (room == 0) pending_ = std::min(pending_, 1.0f);
+  pending_ = std::max(pending_, 0.0f);
 }
 
 void ParticleSystem::Draw(DrawContext& ctx) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -41,14 +43,27 @@ void SpriteCache::ReportMissing(const std::string& name, const std::string& why)
   if (reported_.insert(name).second) Log::Error("Sprite \"" + name + "\" cannot be drawn: " + why);
 }
 
-SDL_Surface* SpriteCache::Rasterise(const std::string& name, int width, int height) {
-  SDL_RWops* file = SDL_RWFromFile(SpritePath(name).c_str(), "rb");
-  if (!file) {
+std::optional<std::string> SpriteCache::ReadSvg(const std::string& name) {
+  std::ifstream in(SpritePath(name), std::ios::binary);
+  if (!in) {
     ReportMissing(name, "no file " + SpritePath(name));
-    return nullptr;
+    return std::nullopt;
   }
-  SDL_Surface* raw = IMG_LoadSizedSVG_RW(file, width, height);
-  SDL_RWclose(file);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The SVG loader leaks on text that is no SVG at all, so such files stop here.
+  if (text.find("<svg") == std::string::npos) {
+    ReportMissing(name, SpritePath(name) + " is not an SVG picture");
+    return std::nullopt;
+  }
+  return text;
+}
+
+SDL_Surface* SpriteCache::Rasterise(const std::string& name, int width, int height) {
+  std::optional<std::string> svg = ReadSvg(name);
+  if (!svg) return nullptr;
+  SDL_RWops* mem = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+  SDL_Surface* raw = IMG_LoadSizedSVG_RW(mem, width, height);
+  SDL_RWclose(mem);
   if (!raw) {
     ReportMissing(name, IMG_GetError());
     return nullptr;
@@ -80,14 +95,13 @@ SDL_Texture* SpriteCache::Get(const std::string& name, int width, int height, Va
 Vec2 SpriteCache::NaturalSize(const std::string& name) {
   if (auto it = naturalSizes_.find(name); it != naturalSizes_.end()) return it->second;
   Vec2 size{};
-  SDL_RWops* file = SDL_RWFromFile(SpritePath(name).c_str(), "rb");
-  if (!file) ReportMissing(name, "no file " + SpritePath(name));
-  if (file) {
-    if (SDL_Surface* s = IMG_LoadSVG_RW(file)) {
+  if (std::optional<std::string> svg = ReadSvg(name)) {
+    SDL_RWops* mem = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+    if (SDL_Surface* s = IMG_LoadSVG_RW(mem)) {
       size = {static_cast<float>(s->w), static_cast<float>(s->h)};
       SDL_FreeSurface(s);
     }
-    SDL_RWclose(file);
+    SDL_RWclose(mem);
   }
   naturalSizes_[name] = size;
   return size;

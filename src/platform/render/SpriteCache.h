@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -33,6 +34,7 @@ class SpriteCache {
 
  private:
   using Key = std::tuple<std::string, int, int, Variant>;
+  std::optional<std::string> ReadSvg(const std::string& name);
   SDL_Surface* Rasterise(const std::string& name, int width, int height);
   void ReportMissing(const std::string& name, const std::string& why);
 
