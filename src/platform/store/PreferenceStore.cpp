@@ -1,0 +1,239 @@
+#include "platform/store/PreferenceStore.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include "platform/core/Log.h"
+#include "platform/store/SafeFile.h"
+#include "platform/store/SqlStatement.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// Files SQLite may keep beside the database; a damaged database takes them along,
+// since a journal left behind would be replayed into the fresh one.
+constexpr const char* companions[] = {"-journal", "-wal", "-shm"};
+
+bool Exists(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(p, ec);
+}
+
+fs::path WithSuffix(fs::path p, const char* suffix) {
+  p += suffix;
+  return p;
+}
+}  // namespace
+
+PreferenceStore& PreferenceStore::Instance() {
+  static PreferenceStore store;
+  return store;
+}
+
+PreferenceStore::~PreferenceStore() { Close(); }
+
+bool PreferenceStore::Open(const fs::path& dir) {
+  Close();
+  dir_ = dir;
+  std::error_code ec;
+  fs::create_directories(dir_, ec);
+  std::string error;
+  DbState state = PrepareKey() ? OpenDatabase(&error) : DbState::Unavailable;
+  if (state == DbState::NotReadable || state == DbState::ValuesUnreadable) {
+    // Values that do not open may mean the key is the damaged half: both go aside together.
+    bool withKey = state == DbState::ValuesUnreadable && keyLoaded_;
+    CloseDatabase();
+    if (MoveAside(true, withKey, error) && (!withKey || sealer_.CreateNew(KeyPath(), &error)))
+      state = OpenDatabase(&error);
+    else
+      state = DbState::Unavailable;
+  }
+  if (state != DbState::Ok) {
+    if (!error.empty()) Log::Error("Preferences in " + dir_.string() + " cannot be saved: " + error);
+    CloseDatabase();
+    return false;
+  }
+  reportedClosed_ = false;
+  return true;
+}
+
+void PreferenceStore::Close() {
+  CloseDatabase();
+  values_.clear();
+}
+
+void PreferenceStore::CloseDatabase() {
+  sqlite3_close(db_);
+  db_ = nullptr;
+  values_.clear();
+}
+
+bool PreferenceStore::PrepareKey() {
+  std::string error;
+  auto state = sealer_.LoadOrCreate(KeyPath(), &error);
+  keyLoaded_ = state == ValueSealer::KeyState::Loaded;
+  if (state == ValueSealer::KeyState::Damaged) {
+    // Whatever the database holds was sealed under the lost key.
+    if (!MoveAside(Exists(DbPath()), true, error)) return false;
+    error.clear();
+    state = sealer_.CreateNew(KeyPath(), &error) ? ValueSealer::KeyState::Created
+                                                 : ValueSealer::KeyState::Unwritable;
+  }
+  if (state == ValueSealer::KeyState::Unwritable) {
+    Log::Error("Preference key " + KeyPath().string() + " cannot be saved: " + error);
+    return false;
+  }
+  return true;
+}
+
+bool PreferenceStore::MoveAside(bool database, bool keyFile, const std::string& reason) {
+  std::vector<fs::path> all = {DbPath(), KeyPath()}, files;
+  for (const char* suffix : companions) all.push_back(WithSuffix(DbPath(), suffix));
+  for (const auto& file : all) {
+    bool isKey = file == KeyPath();
+    if ((isKey ? keyFile : database) && (file == DbPath() || isKey || Exists(file))) files.push_back(file);
+  }
+  // One number for the whole set, so the files that belong together stay recognisable.
+  int index = SafeFile::FreeDamagedIndex(all);
+  for (const auto& file : files) {
+    std::string error;
+    auto moved = SafeFile::MoveAside(file, index, &error);
+    if (!moved) {
+      Log::Error("Preferences stay unsaved: " + error);
+      return false;
+    }
+    Log::Warning("Unreadable preference file " + file.string() + " (" + reason + ") moved to " +
+                 moved->string() + "; starting on defaults");
+  }
+  return true;
+}
+
+namespace {
+// Busy, I/O and permission failures say nothing about the file's contents:
+// such a file is left where it is. Anything else means it is not ours.
+bool LeavesFileAlone(int code) {
+  switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_FULL:
+    case SQLITE_AUTH:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+PreferenceStore::DbState PreferenceStore::OpenDatabase(std::string* error) {
+  int code = sqlite3_open_v2(DbPath().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  auto failed = [&](int c) {
+    *error = DbPath().string() + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(c));
+    return LeavesFileAlone(c) ? DbState::Unavailable : DbState::NotReadable;
+  };
+  if (code != SQLITE_OK) return failed(code);
+  sqlite3_busy_timeout(db_, 2000);
+  // A rollback journal keeps every committed write in the one file; FULL syncs it before returning.
+  for (const char* sql : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL"})
+    if ((code = SqlStatement(db_, sql).Run()) != SQLITE_DONE) return failed(code);
+  SqlStatement check(db_, "PRAGMA quick_check");
+  if ((code = check.Step()) != SQLITE_ROW) return failed(code);
+  if (check.ColumnText(0) != "ok") {
+    *error = DbPath().string() + ": " + check.ColumnText(0);
+    return DbState::NotReadable;
+  }
+  code = SqlStatement(db_,
+                      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL)")
+             .Run();
+  if (code != SQLITE_DONE) return failed(code);
+  ::chmod(DbPath().c_str(), ValueSealer::keyFileMode);
+  return LoadValues(error);
+}
+
+PreferenceStore::DbState PreferenceStore::LoadValues(std::string* error) {
+  SqlStatement select(db_, "SELECT key, value FROM prefs");
+  int code;
+  while ((code = select.Step()) == SQLITE_ROW) {
+    std::string key = select.ColumnText(0);
+    auto plain = sealer_.Open(select.ColumnBlob(1));
+    auto value = plain ? StoredValue::Decode(key, *plain) : std::nullopt;
+    if (!value) {
+      *error = DbPath().string() + ": the value of \"" + key + "\" does not open with " + KeyPath().string();
+      return DbState::ValuesUnreadable;
+    }
+    values_.insert_or_assign(std::move(key), std::move(*value));
+  }
+  if (code == SQLITE_DONE) return DbState::Ok;
+  *error = DbPath().string() + ": " + sqlite3_errmsg(db_);
+  return LeavesFileAlone(code) ? DbState::Unavailable : DbState::NotReadable;
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? fallback : it->second.AsInt().value_or(fallback);
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end() || it->second.type != StoredValue::Type::String) return std::string(fallback);
+  return it->second.text;
+}
+
+bool PreferenceStore::GetBool(std::string_view key, bool fallback) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? fallback : it->second.AsBool().value_or(fallback);
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) { Write(key, StoredValue::FromInt(value)); }
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  Write(key, StoredValue::FromString(value));
+}
+void PreferenceStore::SetBool(std::string_view key, bool value) { Write(key, StoredValue::FromBool(value)); }
+
+bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void PreferenceStore::Write(std::string_view key, StoredValue value) {
+  std::string plain = value.Encode(key);
+  values_.insert_or_assign(std::string(key), std::move(value));
+  if (!db_) return ReportWriteFailure(key, "the store is not open");
+  SqlStatement upsert(db_,
+                      "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                      "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+  upsert.BindText(1, key).BindBlob(2, sealer_.Seal(plain));
+  if (upsert.Run() != SQLITE_DONE) ReportWriteFailure(key, sqlite3_errmsg(db_));
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  if (!db_) return ReportWriteFailure(key, "the store is not open");
+  SqlStatement erase(db_, "DELETE FROM prefs WHERE key = ?1");
+  if (erase.BindText(1, key).Run() != SQLITE_DONE) ReportWriteFailure(key, sqlite3_errmsg(db_));
+}
+
+void PreferenceStore::DeleteAll() {
+  values_.clear();
+  if (!db_) return ReportWriteFailure("(all)", "the store is not open");
+  if (SqlStatement(db_, "DELETE FROM prefs").Run() != SQLITE_DONE)
+    ReportWriteFailure("(all)", sqlite3_errmsg(db_));
+}
+
+void PreferenceStore::ReportWriteFailure(std::string_view key, const std::string& why) {
+  // An unopened store would report every write; once is enough to see it.
+  bool closed = db_ == nullptr;
+  if (closed && reportedClosed_) return;
+  reportedClosed_ = reportedClosed_ || closed;
+  Log::Error("Preference \"" + std::string(key) + "\" kept for this run only: " + why);
+}
+
+std::vector<std::pair<std::string, std::string>> PreferenceStore::Entries() const {
+  std::vector<std::pair<std::string, std::string>> entries;
+  entries.reserve(values_.size());
+  for (const auto& [key, value] : values_) entries.emplace_back(key, value.text);
+  return entries;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/store/StoredValue.h"
+#include "platform/store/ValueSealer.h"
+
+struct sqlite3;
+
+// The player's progress and settings: typed values by key in one SQLite
+// database, each value sealed under a key file kept beside it. Every write
+// is its own durable transaction, so a crash loses nothing already written.
+// Reads come from memory. Main thread only.
+class PreferenceStore {
+ public:
+  static constexpr const char* databaseName = "prefs.db";
+  static constexpr const char* keyFileName = "prefs.key";
+
+  // The game's store; the engine opens it on the data folder at start-up.
+  static PreferenceStore& Instance();
+
+  PreferenceStore() = default;
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  // Opens or creates the store in `dir`. Damaged files are moved aside and
+  // the store starts empty. False when nothing can be kept on disk: values
+  // then last for this run only.
+  bool Open(const std::filesystem::path& dir);
+  void Close();
+  bool IsPersistent() const { return db_ != nullptr; }
+
+  int GetInt(std::string_view key, int fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = "") const;
+  bool GetBool(std::string_view key, bool fallback = false) const;
+
+  void SetInt(std::string_view key, int value);
+  void SetString(std::string_view key, std::string_view value);
+  void SetBool(std::string_view key, bool value);
+
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Every key with its value as text, sorted by key.
+  std::vector<std::pair<std::string, std::string>> Entries() const;
+
+ private:
+  enum class DbState { Ok, NotReadable, ValuesUnreadable, Unavailable };
+
+  bool PrepareKey();
+  DbState OpenDatabase(std::string* error);
+  DbState LoadValues(std::string* error);
+  bool MoveAside(bool database, bool keyFile, const std::string& reason);
+  void CloseDatabase();
+  bool Execute(std::string_view sql, std::string* error);
+  void Write(std::string_view key, StoredValue value);
+  void ReportWriteFailure(std::string_view key, const std::string& why);
+  std::filesystem::path DbPath() const { return dir_ / databaseName; }
+  std::filesystem::path KeyPath() const { return dir_ / keyFileName; }
+
+  std::filesystem::path dir_;
+  sqlite3* db_ = nullptr;
+  ValueSealer sealer_;
+  std::map<std::string, StoredValue, std::less<>> values_;
+  bool keyLoaded_ = false;  // the key came from an existing file, not made now
+  bool reportedClosed_ = false;
+};
