@@ -1,6 +1,7 @@
 #include "platform/content/FieldContext.h"
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "platform/core/Paths.h"
@@ -41,10 +42,25 @@ Object* FieldContext::FindForReference(Scene& scene, const std::string& path) {
   return FindAny(SceneManager::Instance().Persistent(), path);
 }
 
+namespace {
+// Assets already found, so a level with 300 sprites looks each file up once.
+std::set<std::string>& FoundAssets() {
+  static std::set<std::string> found;
+  return found;
+}
+}  // namespace
+
+void FieldContext::ClearAssetCache() { FoundAssets().clear(); }
+
 void FieldContext::RequireAsset(const std::string& folder, const std::string& name, const char* extensions) const {
+  std::string key = (Paths::ContentDir() / folder / name).string();
+  if (FoundAssets().count(key)) return;
   std::stringstream exts(extensions);
   std::string ext;
   while (std::getline(exts, ext, ','))
-    if (std::filesystem::exists(Paths::ContentDir() / folder / (name + ext))) return;
+    if (std::filesystem::exists(Paths::ContentDir() / folder / (name + ext))) {
+      FoundAssets().insert(key);
+      return;
+    }
   Fail("names \"" + name + "\", but there is no such file in " + folder + "/");
 }

@@ -29,6 +29,7 @@ class FieldContext {
 
   // Asset checks: the file must exist in the content folder.
   void RequireAsset(const std::string& folder, const std::string& name, const char* extensions) const;
+  static void ClearAssetCache();
 
  private:
   std::vector<Resolver> deferred_;

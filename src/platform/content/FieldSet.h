@@ -66,6 +66,7 @@ ComponentType DescribeComponent(std::string name) {
   t.name = std::move(name);
   t.type = std::type_index(typeid(T));
   t.create = [] { return std::make_unique<T>(); };
+  DetectHooks<T>(t);
   if constexpr (requires(FieldSet<T>& f) { T::Fields(f); }) {
     FieldSet<T> f(t.fields);
     T::Fields(f);

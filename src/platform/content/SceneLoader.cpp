@@ -20,6 +20,25 @@ namespace {
 std::vector<std::filesystem::path> sceneFolders;
 std::map<std::string, json> templateCache;
 
+// Parsed scene files, so a level that restarts is not parsed again; a changed
+// file (size or time) is read afresh.
+struct CachedScene {
+  std::filesystem::file_time_type time;
+  std::uintmax_t size = 0;
+  json doc;
+};
+std::map<std::string, CachedScene> sceneCache;
+
+const json& ReadSceneCached(const std::filesystem::path& file) {
+  std::error_code ec;
+  auto time = std::filesystem::last_write_time(file, ec);
+  auto size = std::filesystem::file_size(file, ec);
+  auto it = sceneCache.find(file.string());
+  if (it != sceneCache.end() && !ec && it->second.time == time && it->second.size == size) return it->second.doc;
+  CachedScene entry{time, size, SceneLoader::ReadJson(file)};
+  return sceneCache.insert_or_assign(file.string(), std::move(entry)).first->second.doc;
+}
+
 const char* const kObjectKeys[] = {"name", "tag",      "active", "layer",    "transform",
                                    "sprite", "collider", "body",   "components", "children"};
 
@@ -61,14 +80,16 @@ void ApplyTransform(Object& o, const json& t, FieldContext& ctx) {
   }
 }
 
-void ApplyComponent(Object& o, const std::string& typeName, const json& fields, FieldContext& ctx) {
+// `skip` names a key of the shorthand sections that is not a field ("shape" of a collider).
+void ApplyComponent(Object& o, const std::string& typeName, const json& fields, FieldContext& ctx,
+                    const char* skip = "type") {
   ctx.field = typeName;
   const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
   if (!type || !type->create) ctx.Fail("names a component that does not exist");
   if (!fields.is_object()) ctx.Fail("expected an object of fields");
   Component* c = o.AddComponentByName(typeName);
   for (auto& [key, value] : fields.items()) {
-    if (key == "type") continue;
+    if (key == "type" || key == skip) continue;
     ctx.field = typeName + "." + key;
     const FieldDesc* f = type->FindField(key);
     if (!f) ctx.Fail("is not a field of " + typeName);
@@ -104,7 +125,10 @@ void BuildObject(const json& rawDef, Scene& scene, Object* parent, FieldContext&
   std::string parentPath = ctx.objectPath;
   ctx.field.clear();
   if (!rawDef.is_object()) ctx.Fail("expected an object definition, got " + JsonKind(rawDef));
-  json def = ExpandTemplates(rawDef, ctx);
+  // Only a template copy needs a merged definition; plain objects are read in place.
+  json expanded;
+  if (rawDef.contains("template")) expanded = ExpandTemplates(rawDef, ctx);
+  const json& def = rawDef.contains("template") ? expanded : rawDef;
   std::string name = def.value("name", std::string("Object"));
   ctx.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
   CheckKeys(def, ctx);
@@ -129,10 +153,8 @@ void BuildObject(const json& rawDef, Scene& scene, Object* parent, FieldContext&
   if (def.contains("transform")) ApplyTransform(o, def["transform"], ctx);
   if (def.contains("sprite")) ApplyComponent(o, "SpriteRenderer", def["sprite"], ctx);
   if (def.contains("collider")) {
-    json fields = def["collider"];
-    std::string type = ColliderType(fields, ctx);
-    fields.erase("shape");
-    ApplyComponent(o, type, fields, ctx);
+    const json& fields = def["collider"];
+    ApplyComponent(o, ColliderType(fields, ctx), fields, ctx, "shape");
   }
   if (def.contains("body")) ApplyComponent(o, "Rigidbody", def["body"], ctx);
   if (def.contains("components")) {
@@ -153,7 +175,11 @@ void BuildObject(const json& rawDef, Scene& scene, Object* parent, FieldContext&
 
 void SceneLoader::AddSceneFolder(std::filesystem::path dir) { sceneFolders.push_back(std::move(dir)); }
 void SceneLoader::ClearSceneFolders() { sceneFolders.clear(); }
-void SceneLoader::ClearTemplateCache() { templateCache.clear(); }
+void SceneLoader::ClearTemplateCache() {
+  templateCache.clear();
+  sceneCache.clear();
+  FieldContext::ClearAssetCache();
+}
 
 std::optional<std::filesystem::path> SceneLoader::FindSceneFile(const std::string& name) {
   if (name.empty() || name.find("..") != std::string::npos) return std::nullopt;
@@ -194,7 +220,7 @@ bool SceneLoader::Build(const std::string& name, Scene& scene) {
 }
 
 void SceneLoader::BuildFromFile(const std::filesystem::path& file, Scene& scene) {
-  BuildFromJson(ReadJson(file), file.string(), scene);
+  BuildFromJson(ReadSceneCached(file), file.string(), scene);
 }
 
 void SceneLoader::BuildFromJson(const json& doc, const std::string& fileLabel, Scene& scene) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -33,10 +34,20 @@ struct ComponentType {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldDesc> fields;
   std::vector<OperationDesc> operations;
+  // Which per-frame hooks the type overrides; the frame skips the others.
+  bool hasUpdate = true;
+  bool hasLateUpdate = true;
 
   const FieldDesc* FindField(std::string_view n) const;
   const OperationDesc* FindOperation(std::string_view n) const;
 };
+
+// Fills the hook flags of `t` from what T overrides.
+template <class T>
+void DetectHooks(ComponentType& t) {
+  t.hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+  t.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+}
 
 // Every component type the content may name. Filled once at start-up from one
 // explicit table per subsystem (see ComponentTable.h), never by static

@@ -69,14 +69,13 @@ Object* Object::FindChild(std::string_view childName) const {
 
 std::string Object::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
 
-Component* Object::AddComponent(std::unique_ptr<Component> c, std::type_index type) {
+Component* Object::AddComponent(std::unique_ptr<Component> c, ComponentType bareType) {
+  std::type_index type = bareType.type;
   const ComponentType* t = ComponentRegistry::Instance().Find(type);
   if (!t) {
     // A type no table lists (tests, engine internals): it gets a bare description.
-    ComponentType bare;
-    bare.name = type.name();
-    bare.type = type;
-    ComponentRegistry::Instance().Add(std::move(bare));
+    bareType.name = type.name();
+    ComponentRegistry::Instance().Add(std::move(bareType));
     t = ComponentRegistry::Instance().Find(type);
   }
   return Attach(std::move(c), *t);
@@ -94,6 +93,7 @@ Component* Object::Attach(std::unique_ptr<Component> c, const ComponentType& typ
   raw->type_ = &type;
   raw->bornFrame_ = Time::frameCount;
   components_.push_back(std::move(c));
+  SceneManager::Instance().Track(*raw);
   if (!building_ && ActiveInHierarchy()) {
     raw->awoken_ = true;
     raw->Awake();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentType.h"
 #include "platform/core/Transform.h"
 
 class Scene;
@@ -62,9 +63,12 @@ class Object {
   }
   template <class T>
   T* AddComponent() {
-    return static_cast<T*>(AddComponent(std::make_unique<T>(), std::type_index(typeid(T))));
+    ComponentType bare;  // used only if no table registered T
+    bare.type = std::type_index(typeid(T));
+    DetectHooks<T>(bare);
+    return static_cast<T*>(AddComponent(std::make_unique<T>(), std::move(bare)));
   }
-  Component* AddComponent(std::unique_ptr<Component> c, std::type_index type);
+  Component* AddComponent(std::unique_ptr<Component> c, ComponentType bareType);
   // Adds a component of a registered type by its content name (the loader's way).
   Component* AddComponentByName(std::string_view typeName);
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }

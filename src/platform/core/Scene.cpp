@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/SceneManager.h"
 #include "platform/core/Scheduler.h"
 
 Scene::~Scene() {
@@ -14,6 +15,7 @@ Scene::~Scene() {
         c->OnDestroy();
       }
     }
+  SceneManager::Instance().PurgeDestroyed();
   for (auto& o : objects_) o->children_.clear();
 }
 
@@ -45,6 +47,7 @@ void Scene::FlushDestroyed() {
       c->OnDestroy();
     }
   }
+  SceneManager::Instance().PurgeDestroyed();
   for (auto& o : objects_)
     if (o->destroyed_ && o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o.get());
   std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroyed_; });

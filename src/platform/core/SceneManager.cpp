@@ -38,6 +38,7 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
   std::unique_ptr<Scene> old = std::move(active_);
   active_ = std::move(next);
   old.reset();
+  listsDirty_ = true;
   for (size_t i = 0; i < active_->objects_.size(); ++i) active_->objects_[i]->FinishBuilding();
   if (onSceneLoaded) onSceneLoaded(*active_);
   return true;
@@ -60,24 +61,67 @@ std::vector<Object*> SceneManager::FindAllWithTag(std::string_view tag) const {
   return out;
 }
 
+void SceneManager::Track(Component& c) {
+  startQueue_.push_back(&c);
+  if (c.Type().hasUpdate || c.Type().hasLateUpdate) listsDirty_ = true;
+}
+
+void SceneManager::PurgeDestroyed() {
+  auto gone = [](Component* c) { return c->destroyed_; };
+  std::erase_if(startQueue_, gone);
+  size_t before = updaters_.size() + lateUpdaters_.size();
+  std::erase_if(updaters_, gone);
+  std::erase_if(lateUpdaters_, gone);
+  if (updaters_.size() + lateUpdaters_.size() != before) listsDirty_ = true;
+}
+
+void SceneManager::RebuildFrameLists() {
+  updaters_.clear();
+  lateUpdaters_.clear();
+  for (Scene* s : {&persistent_, active_.get()})
+    for (auto& o : s->Objects())
+      for (auto& c : o->Components()) {
+        if (c->destroyed_) continue;
+        if (c->Type().hasUpdate) updaters_.push_back(c.get());
+        if (c->Type().hasLateUpdate) lateUpdaters_.push_back(c.get());
+      }
+  listsDirty_ = false;
+}
+
 void SceneManager::RunStarts() {
-  ForEachActiveComponent([](Component& c) {
-    if (c.started_ || !c.awoken_ || !c.enabled || c.destroyed_ || c.bornFrame_ >= Time::frameCount) return;
-    c.started_ = true;
-    c.Start();
-  });
+  // Components started now leave the queue; those on inactive objects wait.
+  std::vector<Component*> due;
+  size_t kept = 0;
+  for (Component* c : startQueue_) {
+    bool ready = c->awoken_ && c->enabled && !c->destroyed_ && c->bornFrame_ < Time::frameCount &&
+                 c->object_->ActiveInHierarchy();
+    if (ready)
+      due.push_back(c);
+    else if (!c->started_ && !c->destroyed_)
+      startQueue_[kept++] = c;
+  }
+  startQueue_.resize(kept);
+  for (Component* c : due) {
+    if (c->started_ || c->destroyed_) continue;
+    c->started_ = true;
+    c->Start();
+  }
 }
 
 void SceneManager::RunUpdates() {
-  ForEachActiveComponent([](Component& c) {
-    if (c.started_ && c.enabled && !c.destroyed_) c.Update();
-  });
+  if (listsDirty_) RebuildFrameLists();
+  for (size_t i = 0; i < updaters_.size(); ++i) {
+    Component* c = updaters_[i];
+    if (c->started_ && c->enabled && !c->destroyed_ && c->object_->ActiveInHierarchy()) c->Update();
+  }
 }
 
 void SceneManager::RunLateUpdates() {
-  ForEachActiveComponent([](Component& c) {
-    if (c.started_ && c.enabled && !c.destroyed_) c.LateUpdate();
-  });
+  if (listsDirty_) RebuildFrameLists();
+  for (size_t i = 0; i < lateUpdaters_.size(); ++i) {
+    Component* c = lateUpdaters_[i];
+    if (c->started_ && c->enabled && !c->destroyed_ && c->object_->ActiveInHierarchy()) c->LateUpdate();
+  }
 }
 
 void SceneManager::FinishFrame() {
@@ -91,6 +135,7 @@ void SceneManager::FinishFrame() {
 
 void SceneManager::Reset() {
   pendingLoad_.clear();
+  listsDirty_ = true;
   active_ = std::make_unique<Scene>("Empty");
   for (auto& o : persistent_.objects_) o->destroyed_ = true;
   persistent_.pendingDestroy_ = true;
@@ -108,4 +153,5 @@ void SceneManager::MovePersistent(Object& root) {
     o->persistent_ = true;
     if (auto owned = from.Release(*o)) persistent_.Adopt(std::move(owned));
   }
+  listsDirty_ = true;
 }

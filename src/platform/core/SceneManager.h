@@ -48,6 +48,11 @@ class SceneManager {
   void RunLateUpdates();
   template <class F>
   void ForEachActiveComponent(F&& f);
+
+  // New components wait for Start; those with per-frame hooks join the frame's lists.
+  void Track(Component& c);
+  // Drops destroyed components from the lists before they are freed.
+  void PurgeDestroyed();
   // Removals, then a requested load.
   void FinishFrame();
   // Drops every scene, the persistent set included (tests and shutdown).
@@ -56,8 +61,14 @@ class SceneManager {
  private:
   SceneManager();
   void MovePersistent(Object& o);
+  void RebuildFrameLists();
 
   friend class Object;
+  // Declared before the scenes: a scene's destructor still purges them.
+  std::vector<Component*> startQueue_;    // added, not yet started
+  std::vector<Component*> updaters_;      // components with Update, in object order
+  std::vector<Component*> lateUpdaters_;  // components with LateUpdate, in object order
+  bool listsDirty_ = true;
   SceneBuilder builder_;
   std::vector<std::string> buildList_;
   std::unique_ptr<Scene> active_;
