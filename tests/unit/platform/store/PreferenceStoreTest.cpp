@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/Log.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& file, std::string_view bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+int WarningsNaming(const std::string& fragment) {
+  int count = 0;
+  for (const auto& line : Log::Lines())
+    if (line.rfind("Warning: ", 0) == 0 && line.find(fragment) != std::string::npos) ++count;
+  return count;
+}
+}  // namespace
+
+class PreferenceStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tapway-prefs-XXXXXX";
+    dir = mkdtemp(pattern);
+    Log::Clear();
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  fs::path Db() const { return dir / PreferenceStore::databaseName; }
+  fs::path Key() const { return dir / PreferenceStore::keyFileName; }
+
+  // A store from an earlier run with a few values in it.
+  void WriteEarlierRun() {
+    PreferenceStore earlier;
+    ASSERT_TRUE(earlier.Open(dir));
+    earlier.SetInt("SP", 37);
+    earlier.SetString("SaveDataExist?", "Yes");
+  }
+
+  fs::path dir;
+};
+
+TEST_F(PreferenceStoreTest, ValuesSurviveReopening) {
+  const std::string text = "Grüße \"quoted\" ; DROP TABLE prefs; --";
+  {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(dir));
+    store.SetInt("SP", 37);
+    store.SetInt("Min", INT_MIN);
+    store.SetInt("Max", INT_MAX);
+    store.SetString("Text", text);
+    store.SetString("Empty", "");
+    store.SetBool("DailyLimit", true);
+    store.SetBool("Off", false);
+    store.SetInt("SP", 38);  // the last write wins
+  }
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(dir));
+  EXPECT_EQ(store.GetInt("SP"), 38);
+  EXPECT_EQ(store.GetInt("Min"), INT_MIN);
+  EXPECT_EQ(store.GetInt("Max"), INT_MAX);
+  EXPECT_EQ(store.GetString("Text"), text);
+  EXPECT_TRUE(store.HasKey("Empty"));
+  EXPECT_EQ(store.GetString("Empty", "fallback"), "");
+  EXPECT_TRUE(store.GetBool("DailyLimit"));
+  EXPECT_FALSE(store.GetBool("Off", true));
+  EXPECT_EQ(store.Entries().size(), 7u);
+  EXPECT_TRUE(Log::Lines().empty());
+}
+
+TEST_F(PreferenceStoreTest, MissingKeysReadTheDefaults) {
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(dir));
+  EXPECT_FALSE(store.HasKey("Coins"));
+  EXPECT_EQ(store.GetInt("Coins"), 0);
+  EXPECT_EQ(store.GetString("Confirmed?"), "");
+  EXPECT_FALSE(store.GetBool("DailyLimit"));
+  EXPECT_EQ(store.GetInt("Coins", 5), 5);
+  EXPECT_EQ(store.GetString("Confirmed?", "No"), "No");
+  EXPECT_TRUE(store.GetBool("DailyLimit", true));
+}
+
+TEST_F(PreferenceStoreTest, ReadingAsAnotherTypeGivesTheFallback) {
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(dir));
+  store.SetInt("SP", 1);
+  store.SetString("Language", "2");
+  store.SetBool("DailyLimit", true);
+  EXPECT_EQ(store.GetString("SP", "none"), "none");
+  EXPECT_FALSE(store.GetBool("SP"));
+  EXPECT_EQ(store.GetInt("Language", -1), -1);
+  EXPECT_EQ(store.GetInt("DailyLimit", -1), -1);
+  EXPECT_EQ(store.GetString("DailyLimit"), "");
+  // A new write replaces the type as well as the value.
+  store.SetString("SP", "37");
+  EXPECT_EQ(store.GetInt("SP", -1), -1);
+  EXPECT_EQ(store.GetString("SP"), "37");
+}
+
+TEST_F(PreferenceStoreTest, DeletionsLastAcrossReopening) {
+  {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(dir));
+    store.SetInt("SP", 3);
+    store.SetInt("CP", 4);
+    store.DeleteKey("SP");
+    store.DeleteKey("NeverWritten");
+    EXPECT_FALSE(store.HasKey("SP"));
+  }
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(dir));
+  EXPECT_FALSE(store.HasKey("SP"));
+  EXPECT_EQ(store.GetInt("CP"), 4);
+  store.DeleteAll();
+  store.Close();
+  ASSERT_TRUE(store.Open(dir));
+  EXPECT_TRUE(store.Entries().empty());
+}
+
+TEST_F(PreferenceStoreTest, EntriesListValuesAsTextSortedByKey) {
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(dir));
+  store.SetString("SaveDataExist?", "Yes");
+  store.SetBool("DailyLimit", false);
+  store.SetInt("Coins", -3);
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(store.Entries(), (Entries{{"Coins", "-3"}, {"DailyLimit", "false"}, {"SaveDataExist?", "Yes"}}));
+}
+
+TEST_F(PreferenceStoreTest, ValuesAreNotStoredInTheClear) {
+  {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(dir));
+    store.SetString("Greeting", "ZebraQuartzMarmalade");
+    store.SetInt("Coins", 987654321);
+  }
+  std::string bytes = ReadBytes(Db());
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_EQ(bytes.find("ZebraQuartzMarmalade"), std::string::npos);
+  EXPECT_EQ(bytes.find("987654321"), std::string::npos);
+}
+
+TEST_F(PreferenceStoreTest, KeyFileIsOwnerOnly) {
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(dir));
+  struct stat info {};
+  ASSERT_EQ(stat(Key().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(info.st_size, 32);
+  // The key does not change between runs, or nothing would open again.
+  std::string key = ReadBytes(Key());
+  store.Close();
+  ASSERT_TRUE(store.Open(dir));
+  EXPECT_EQ(ReadBytes(Key()), key);
+}
+
+// Bytes that are not a SQLite database at all.
+TEST_F(PreferenceStoreTest, GarbageDatabaseIsMovedAsideAndTheStoreStartsEmpty) {
+  WriteEarlierRun();
+  const std::string garbage = "this is not a database\x01\x02\x03" + std::string(5000, '\xAB');
+  WriteBytes(Db(), garbage);
+  std::string key = ReadBytes(Key());
+
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(dir));
+  EXPECT_TRUE(store.Entries().empty());
+  EXPECT_EQ(ReadBytes(dir / "prefs.db.damaged-1"), garbage);
+  EXPECT_EQ(WarningsNaming("prefs.db"), 1);
+  EXPECT_EQ(ReadBytes(Key()), key);  // the key was fine and stays
+  EXPECT_FALSE(fs::exists(dir / "prefs.key.damaged-1"));
+
+  store.SetInt("SP", 2);
+  store.Close();
+  ASSERT_TRUE(store.Open(dir));
+  EXPECT_EQ(store.GetInt("SP"), 2);
+}
+
+TEST_F(PreferenceStoreTest, DamagedKeyFileIsMovedAsideWithItsDatabase) {
+  WriteEarlierRun();
+  std::string database = ReadBytes(Db());
+  WriteBytes(Key(), "short");
+
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(dir));
+  EXPECT_TRUE(store.Entries().empty());
+  EXPECT_EQ(ReadBytes(dir / "prefs.key.damaged-1"), "short");
+  EXPECT_EQ(ReadBytes(dir / "prefs.db.damaged-1"), database);
+  EXPECT_EQ(WarningsNaming(Key().string() + " ("), 1);
+  EXPECT_EQ(WarningsNaming(Db().string() + " ("), 1);
+  EXPECT_EQ(fs::file_size(Key()), 32u);
+}
+
+// A well-formed key that is not the one the values were sealed with.
+TEST_F(PreferenceStoreTest, WrongKeyMovesTheWholePairAside) {
+  WriteEarlierRun();
+  std::string database = ReadBytes(Db());
+  const std::string otherKey(32, 'k');
+  WriteBytes(Key(), otherKey);
+
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(dir));
+  EXPECT_FALSE(store.HasKey("SP"));
+  EXPECT_EQ(ReadBytes(dir / "prefs.db.damaged-1"), database);
+  EXPECT_EQ(ReadBytes(dir / "prefs.key.damaged-1"), otherKey);
+  EXPECT_NE(ReadBytes(Key()), otherKey);
+}
+
+// One sealed value altered, or moved onto another key, inside an otherwise sound database.
+TEST_F(PreferenceStoreTest, TamperedValueMovesTheStoreAside) {
+  const char* const tampering[] = {
+      "UPDATE prefs SET value = zeroblob(60) WHERE key = 'SP'",
+      "UPDATE prefs SET value = (SELECT value FROM prefs WHERE key = 'SaveDataExist?') WHERE key = 'SP'",
+  };
+  for (const char* sql : tampering) {
+    SCOPED_TRACE(sql);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Log::Clear();
+    WriteEarlierRun();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Db().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(dir));
+    EXPECT_FALSE(store.HasKey("SaveDataExist?"));
+    // Which half is at fault cannot be told, so both go aside together.
+    EXPECT_TRUE(fs::exists(dir / "prefs.db.damaged-1"));
+    EXPECT_TRUE(fs::exists(dir / "prefs.key.damaged-1"));
+    EXPECT_EQ(WarningsNaming(Db().string() + " ("), 1);
+    EXPECT_EQ(WarningsNaming(Key().string() + " ("), 1);
+  }
+}
+
+TEST_F(PreferenceStoreTest, EachDamageKeepsItsOwnNumber) {
+  WriteBytes(Db(), std::string(2000, 'A'));
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(dir));
+  store.Close();
+  WriteBytes(Db(), std::string(2000, 'B'));
+  ASSERT_TRUE(store.Open(dir));
+  EXPECT_EQ(ReadBytes(dir / "prefs.db.damaged-1"), std::string(2000, 'A'));
+  EXPECT_EQ(ReadBytes(dir / "prefs.db.damaged-2"), std::string(2000, 'B'));
+}
+
+TEST_F(PreferenceStoreTest, StoreThatCannotSaveLogsAndKeepsValuesForThisRun) {
+  fs::path notAFolder = dir / "file";
+  WriteBytes(notAFolder, "x");
+  PreferenceStore store;
+  EXPECT_FALSE(store.Open(notAFolder));
+  EXPECT_FALSE(store.IsPersistent());
+  store.SetInt("SP", 5);
+  store.SetString("Language", "x");
+  EXPECT_EQ(store.GetInt("SP"), 5);
+  EXPECT_TRUE(Log::Contains("kept for this run only"));
+  EXPECT_EQ(ReadBytes(notAFolder), "x");
+}
+
+// The child writes keys in order and reports each one after the call returns;
+// it is killed partway. Every key it reported must be there afterwards.
+TEST_F(PreferenceStoreTest, KilledWriterLosesNothingAcknowledged) {
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeFds[0]);
+    PreferenceStore store;
+    if (!store.Open(dir)) _exit(2);
+    for (int i = 0; i < 1000000; ++i) {
+      store.SetInt("K" + std::to_string(i), i * 7);
+      if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(3);
+    }
+    _exit(0);
+  }
+  close(pipeFds[1]);
+  int acknowledged = -1, index = 0;
+  while (acknowledged < 200 && read(pipeFds[0], &index, sizeof index) == sizeof index) acknowledged = index;
+  kill(child, SIGKILL);
+  while (read(pipeFds[0], &index, sizeof index) == sizeof index) acknowledged = index;
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the writer finished before it was killed";
+  ASSERT_GE(acknowledged, 200);
+
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(dir));
+  EXPECT_EQ(WarningsNaming("prefs"), 0);
+  for (int i = 0; i <= acknowledged; ++i)
+    ASSERT_EQ(store.GetInt("K" + std::to_string(i), -1), i * 7) << "key " << i;
+}
