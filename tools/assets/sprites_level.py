@@ -51,7 +51,7 @@ def water_border():
 
 
 def bubble():
-    return [circle(64, 64, 52, fill=PAPER, stroke=PAPER, sw=6, extra='fill-opacity="0.25"'),
+    return [circle(64, 64, 52, fill="#BDEBFF", stroke=PAPER, sw=6, extra='fill-opacity="0.35"'),
             path(arc(64, 64, 36, 200, 250), stroke=PAPER, sw=8)]
 
 
@@ -164,10 +164,10 @@ def rope():
 
 def hook_target(round_=False):
     if round_:
-        return [path(arc(64, 64, 56, a, a + 50), stroke=CORAL, sw=8) for a in (-25 + 90 * i for i in range(4))] + [
-            circle(64, 64, 6, fill=CORAL, stroke=None)]
-    corners = "M8,36 L8,8 L36,8 M92,8 L120,8 L120,36 M120,92 L120,120 L92,120 M36,120 L8,120 L8,92"
-    return [path(corners, stroke=CORAL, sw=8), circle(64, 64, 6, fill=CORAL, stroke=None)]
+        d = " ".join(arc(64, 64, 54, a, a + 50) for a in (-25 + 90 * i for i in range(4)))
+    else:
+        d = "M10,36 L10,10 L36,10 M92,10 L118,10 L118,36 M118,92 L118,118 L92,118 M36,118 L10,118 L10,92"
+    return [path(d, stroke=INK, sw=16), path(d, stroke=CORAL, sw=7), circle(64, 64, 7, fill=CORAL, sw=4)]
 
 
 FRAME = "#9FC3CA"  # top and bottom frame, a shade darker than the calm background
@@ -197,7 +197,7 @@ def finish_line():
 def finish_overlay():
     grad = ('<defs><linearGradient id="fade" x1="0%" y1="0%" x2="0%" y2="100%">'
             f'<stop offset="0%" stop-color="{SUN}" stop-opacity="0.75"/>'
-            f'<stop offset="100%" stop-color="{SUN}" stop-opacity="0"/></linearGradient></defs>')
+            f'<stop offset="100%" stop-color="{PAPER}" stop-opacity="0"/></linearGradient></defs>')
     return [grad, '<rect x="0" y="0" width="512" height="128" fill="url(#fade)"/>']
 
 
