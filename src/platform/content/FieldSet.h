@@ -13,9 +13,10 @@ class FieldSet {
  public:
   explicit FieldSet(std::vector<FieldDesc>& out) : out_(out) {}
 
-  // A field that content sets and reports show.
-  template <class M>
-  FieldSet& Add(const char* name, M T::*member) {
+  // A field that content sets and reports show; members of a base class count too.
+  template <class M, class B>
+    requires std::is_base_of_v<B, T>
+  FieldSet& Add(const char* name, M B::*member) {
     FieldDesc d = Describe(name, member);
     d.read = [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
       FieldCodec<M>::Read(static_cast<T&>(c).*member, j, ctx);
@@ -25,8 +26,9 @@ class FieldSet {
   }
 
   // Run-time state: reported, never read from content.
-  template <class M>
-  FieldSet& Runtime(const char* name, M T::*member) {
+  template <class M, class B>
+    requires std::is_base_of_v<B, T>
+  FieldSet& Runtime(const char* name, M B::*member) {
     FieldDesc d = Describe(name, member);
     d.content = false;
     out_.push_back(std::move(d));
@@ -34,8 +36,8 @@ class FieldSet {
   }
 
  private:
-  template <class M>
-  static FieldDesc Describe(const char* name, M T::*member) {
+  template <class M, class B>
+  static FieldDesc Describe(const char* name, M B::*member) {
     FieldDesc d;
     d.name = name;
     d.typeName = FieldCodec<M>::name;
