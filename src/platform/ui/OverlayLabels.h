@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/render/Overlay.h"
+
+class RenderDevice;
+
+// Paints the overlay's immediate-mode labels in the game font. Recent labels
+// stay rasterised, so a read-out that shows the same figures costs nothing.
+class OverlayLabels {
+ public:
+  static void Paint(RenderDevice& device, const Overlay::LabelCall& label);
+  // Labels rasterised so far (tests).
+  static int RenderCount();
+  static void Clear();
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/content/FieldSet.h"
+#include "platform/ui/Graphic.h"
+
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
+template <>
+struct EnumNames<TextAnchor> {
+  static constexpr std::array names{"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                    "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
+};
+
+// A label in the game font, wrapped at its rectangle's width. The rendered
+// picture is kept until something that changes it changes, so setting the
+// same text every frame costs nothing.
+class Text : public Graphic {
+ public:
+  std::string text;
+  int fontSize = 40;     // reference pixels
+  bool bestFit = false;  // take the largest size from maxSize down to minSize that fits the rectangle
+  int minSize = 10;      // reference pixels
+  int maxSize = 40;      // reference pixels
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  float lineSpacing = 1.0f;  // times the font's line height
+
+  static void Fields(FieldSet<Text>& f);
+
+  ~Text() override;
+  void DrawGraphic(UiDrawContext& ctx, Color tint, Vec2 offset, bool silhouette) override;
+  // Lays the text out now if anything changed (drawing does it on its own).
+  void Refresh(SDL_Renderer* sdl);
+
+  int RenderCount() const { return renderCount_; }    // times this text was rasterised
+  static int TotalRenders();                          // the same for all texts
+  int ResolvedSize() const { return resolvedSize_; }  // reference pixels of the last layout
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+ private:
+  struct Layout {
+    std::string text;
+    int fontSize, minSize, maxSize;
+    bool bestFit;
+    int width, height;  // rectangle, pixels
+    int unitMilli;      // scale × 1000
+    float lineSpacing;
+    TextAnchor alignment;
+    SDL_Renderer* sdl;
+    bool operator==(const Layout&) const = default;
+  };
+  Layout Current(SDL_Renderer* sdl) const;
+  int ChooseSize(const Layout& l, float unit);
+  void Rasterise(const Layout& l, float unit);
+  void ReleaseTexture();
+  SDL_Point Placement(const ScreenRect& r) const;
+
+  Layout last_{};
+  bool laidOut_ = false;
+  SDL_Texture* texture_ = nullptr;
+  SDL_Renderer* textureOwner_ = nullptr;
+  int textureWidth_ = 0;
+  int textureHeight_ = 0;
+  int renderCount_ = 0;
+  int resolvedSize_ = 0;
+  std::vector<std::string> lines_;
+};
