@@ -17,6 +17,7 @@
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/store/PlainStore.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace {
@@ -63,6 +64,7 @@ bool Engine::Start(const Setup& setup, std::string& error) {
   Input::SetScreenSize(setup.width, setup.height);
   AudioSystem::Init(setup.headless);
   PreferenceStore::Instance().Open(Paths::DataDir());
+  PlainStore::Instance().Open(Paths::DataDir());
   LoadBuildList();
   SceneManager::Instance().SetBuilder(SceneLoader::Build);
   return true;
@@ -70,6 +72,7 @@ bool Engine::Start(const Setup& setup, std::string& error) {
 
 void Engine::Stop() {
   SceneManager::Instance().Reset();
+  PreferenceStore::Instance().Close();
   PhysicsWorld::Instance().Reset();
   AudioSystem::Shutdown();
   device.reset();
