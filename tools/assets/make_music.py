@@ -212,7 +212,7 @@ def main():
             wav = os.path.join(tmp, name + ".wav")
             master(compose(), wav)
             target = os.path.join(out, name + ".ogg")
-            subprocess.run(["oggenc", "-Q", "-q", "3", "-o", target, wav], check=True)
+            subprocess.run(["oggenc", "-Q", "-q", "3", "-s", "1", "-o", target, wav], check=True)
             print(f"make_music: {target} ({os.path.getsize(target) / 1e6:.2f} MB)")
 
 

@@ -20,7 +20,7 @@ gen() {
   [ $# -gt 0 ] && shift
   effects=("$@")
   # Headroom first: filters on full-scale noise would clip before the final normalisation.
-  sox -n "${fmt[@]}" "$tmp/$name.wav" synth "$len" "${synth[@]}" gain -10 "${effects[@]}"
+  sox -R -n "${fmt[@]}" "$tmp/$name.wav" synth "$len" "${synth[@]}" gain -10 "${effects[@]}"
 }
 
 # finish NAME LAYER...: mixes (or takes) the layers, trims the tail and normalises
@@ -30,11 +30,11 @@ finish() {
   local inputs=()
   for l in "$@"; do inputs+=("$tmp/$l.wav"); done
   if [ ${#inputs[@]} -gt 1 ]; then
-    sox -m "${inputs[@]}" "$tmp/$name.mix.wav"
+    sox -R -m "${inputs[@]}" "$tmp/$name.mix.wav"
   else
     cp "${inputs[0]}" "$tmp/$name.mix.wav"
   fi
-  sox "$tmp/$name.mix.wav" "${fmt[@]}" "$out/$name.wav" fade q 0.002 -0 0.01 gain -n -3
+  sox -R "$tmp/$name.mix.wav" "${fmt[@]}" "$out/$name.wav" fade q 0.002 -0 0.01 gain -n -3
 }
 
 # concat NAME LAYER...: plays the layers one after the other
@@ -43,7 +43,7 @@ concat() {
   shift
   local inputs=()
   for l in "$@"; do inputs+=("$tmp/$l.wav"); done
-  sox "${inputs[@]}" "$tmp/$name.wav"
+  sox -R "${inputs[@]}" "$tmp/$name.wav"
 }
 
 # Turning on a sign: a short airy whoosh.
@@ -140,15 +140,15 @@ finish button_click button_click
 # ends meet in silence and the loop point cannot click.
 bubbles=()
 i=0
-for spec in 0.05:420 0.31:610 0.52:380 0.78:700 1.02:500 1.27:460 1.49:650 1.71:400; do
-  start=${spec%%:*} f=${spec##*:}
+for blip in 0.05:420 0.31:610 0.52:380 0.78:700 1.02:500 1.27:460 1.49:650 1.71:400; do
+  start=${blip%%:*} f=${blip##*:}
   rest=$(awk -v s="$start" 'BEGIN { printf "%.3f", 2.0 - s - 0.06 }')
   gen "bubble_$i" 0.06 sine "$f-$((f * 2))" -- fade q 0.005 0.06 0.05 pad "$start" "$rest"
   bubbles+=("bubble_$i")
   i=$((i + 1))
 done
-sox -m $(for b in "${bubbles[@]}"; do echo "$tmp/$b.wav"; done) "$tmp/bubble.mix.wav"
-sox "$tmp/bubble.mix.wav" "${fmt[@]}" "$out/bubble.wav" trim 0 2.0 gain -n -3
+sox -R -m $(for b in "${bubbles[@]}"; do echo "$tmp/$b.wav"; done) "$tmp/bubble.mix.wav"
+sox -R "$tmp/bubble.mix.wav" "${fmt[@]}" "$out/bubble.wav" trim 0 2.0 gain -n -3
 
 for f in "$out"/*.wav; do
   printf '%-16s %s s, peak %s dBFS\n' "$(basename "$f" .wav)" \

@@ -150,14 +150,14 @@ class AssetsAudio : public testing::Test {
 };
 
 struct Wav {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec audio{};
   std::vector<int16_t> samples;
 };
 
 bool LoadWav(const fs::path& file, Wav& wav) {
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &wav.spec, &buffer, &length)) return false;
+  if (!SDL_LoadWAV(file.string().c_str(), &wav.audio, &buffer, &length)) return false;
   const auto* s = reinterpret_cast<const int16_t*>(buffer);
   wav.samples.assign(s, s + length / 2);
   SDL_FreeWAV(buffer);
@@ -181,9 +181,9 @@ TEST_F(AssetsAudio, EverySoundIsShortCleanMonoAndLoads) {
     Mix_FreeChunk(chunk);
     Wav wav;
     ASSERT_TRUE(LoadWav(file, wav)) << SDL_GetError();
-    EXPECT_EQ(wav.spec.freq, 44100);
-    EXPECT_EQ(wav.spec.channels, 1);
-    EXPECT_EQ(wav.spec.format, AUDIO_S16LSB);
+    EXPECT_EQ(wav.audio.freq, 44100);
+    EXPECT_EQ(wav.audio.channels, 1);
+    EXPECT_EQ(wav.audio.format, AUDIO_S16LSB);
     double seconds = wav.samples.size() / 44100.0;
     EXPECT_GT(seconds, 0.0);
     EXPECT_LT(seconds, 2.5);
