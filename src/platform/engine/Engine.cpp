@@ -18,6 +18,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/store/PlainStore.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace {
@@ -25,6 +26,21 @@ std::unique_ptr<RenderDevice> device;
 bool drawing = true;
 std::string pendingScreenshot;
 bool sdlStarted = false;
+
+PointerPhase ToPointer(TouchPhase p) {
+  switch (p) {
+    case TouchPhase::Began: return PointerPhase::Began;
+    case TouchPhase::Moved: return PointerPhase::Moved;
+    case TouchPhase::Stationary: return PointerPhase::Stationary;
+    case TouchPhase::Ended: return PointerPhase::Ended;
+    default: return PointerPhase::Canceled;
+  }
+}
+
+// Widgets see every finger; the game still reads the same touches.
+void ForwardTouchesToUi() {
+  for (const Touch& t : Input::Touches()) UiSystem::Instance().HandlePointer(t.fingerId, t.position, ToPointer(t.phase));
+}
 
 void LoadBuildList() {
   auto file = Paths::ContentDir() / "build.json";
@@ -67,10 +83,14 @@ bool Engine::Start(const Setup& setup, std::string& error) {
   PlainStore::Instance().Open(Paths::DataDir());
   LoadBuildList();
   SceneManager::Instance().SetBuilder(SceneLoader::Build);
+  static bool uiInstalled = false;
+  if (!uiInstalled) UiSystem::Install();
+  uiInstalled = true;
   return true;
 }
 
 void Engine::Stop() {
+  UiSystem::Instance().ReleaseAll();
   SceneManager::Instance().Reset();
   PreferenceStore::Instance().Close();
   PhysicsWorld::Instance().Reset();
@@ -99,6 +119,7 @@ void Engine::PumpEvents() {
 void Engine::Frame(float realSeconds) {
   SceneManager& scenes = SceneManager::Instance();
   Input::BeginFrame();
+  ForwardTouchesToUi();
   Time::Advance(realSeconds);
   scenes.RunStarts();
   PhysicsWorld::Instance().Step(Time::deltaTime);

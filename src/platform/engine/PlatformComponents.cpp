@@ -4,9 +4,11 @@
 #include "platform/content/FieldSet.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/ui/UiComponents.h"
 
 void RegisterPlatformComponents() {
   RegisterRenderComponents();
   RegisterPhysicsComponents();
   RegisterComponent<AudioSource>("AudioSource");
+  RegisterUiComponents();
 }
