@@ -1,0 +1,106 @@
+#include "UiTestSupport.h"
+#include "platform/ui/Text.h"
+
+namespace {
+class TextTest : public UiFixture {
+ protected:
+  Text* AddText(const std::string& s, Vec2 size = {600, 200}) {
+    Object& o = Widget("Label", {540, 960}, size);
+    auto* t = o.AddComponent<Text>();
+    t->text = s;
+    return t;
+  }
+  // Counts lit pixels of the frame inside the text's rectangle.
+  int LitPixels(const Text& t) const {
+    ScreenRect r = t.Rect();
+    int lit = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); y += 2)
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); x += 2)
+        lit += device->ReadPixel(x, kHeight - 1 - y).r > 0.5f;
+    return lit;
+  }
+};
+
+TEST_F(TextTest, SameTextEveryFrameRendersOnce) {
+  Text* t = AddText("Level 7");
+  for (int i = 0; i < 5; ++i) {
+    t->text = "Level 7";
+    Draw();
+  }
+  EXPECT_EQ(t->RenderCount(), 1);
+  t->color = {1, 0, 0, 1};  // colour is a tint, not a new picture
+  Draw();
+  EXPECT_EQ(t->RenderCount(), 1);
+  t->text = "Level 8";
+  Draw();
+  Draw();
+  EXPECT_EQ(t->RenderCount(), 2);
+  t->fontSize = 20;
+  Draw();
+  EXPECT_EQ(t->RenderCount(), 3);
+}
+
+TEST_F(TextTest, DrawsGlyphsInsideItsRectangle) {
+  Text* t = AddText("Tapway");
+  t->fontSize = 80;
+  Draw();
+  int lit = LitPixels(*t);
+  EXPECT_GT(lit, 50);
+  t->text.clear();
+  Draw();
+  EXPECT_EQ(LitPixels(*t), 0);
+}
+
+TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
+  Text* shortText = AddText("Go", {600, 200});
+  shortText->bestFit = true;
+  shortText->minSize = 10;
+  shortText->maxSize = 60;
+  Text* longText = AddText("A much longer line of words that must wrap inside a small box", {300, 120});
+  longText->bestFit = true;
+  longText->minSize = 10;
+  longText->maxSize = 60;
+  Text* hopeless = AddText("Unbreakablewordthatneverfitsanywhere", {40, 20});
+  hopeless->bestFit = true;
+  hopeless->minSize = 12;
+  hopeless->maxSize = 60;
+  Draw();
+  EXPECT_EQ(shortText->ResolvedSize(), 60);
+  EXPECT_LT(longText->ResolvedSize(), 60);
+  EXPECT_GT(longText->ResolvedSize(), 10);
+  EXPECT_GT(longText->Lines().size(), 1u);
+  EXPECT_EQ(hopeless->ResolvedSize(), 12);  // never below the minimum
+}
+
+TEST_F(TextTest, WrapsAtTheRectangleWidthAndKeepsLineBreaks) {
+  Text* t = AddText("one two three four five six seven eight", {200, 400});
+  t->fontSize = 40;
+  Draw();
+  EXPECT_GT(t->Lines().size(), 2u);
+  t->text = "first\nsecond";
+  Draw();
+  ASSERT_EQ(t->Lines().size(), 2u);
+  EXPECT_EQ(t->Lines()[1], "second");
+}
+
+TEST_F(TextTest, AlignmentPlacesTheTextInItsRectangle) {
+  const TextAnchor anchors[] = {TextAnchor::UpperLeft, TextAnchor::LowerRight};
+  Text* t = AddText("I", {600, 400});  // rect x 120..420, y 380..580 on screen
+  t->fontSize = 60;
+  for (TextAnchor a : anchors) {
+    t->alignment = a;
+    Draw();
+    // Lit pixels only in the quarter of the rectangle the anchor names.
+    bool upperLeft = a == TextAnchor::UpperLeft;
+    int litLeftTop = 0, litRightBottom = 0;
+    for (int y = 380; y < 580; ++y)
+      for (int x = 120; x < 420; ++x) {
+        if (device->ReadPixel(x, kHeight - 1 - y).r < 0.5f) continue;
+        if (x < 270 && y >= 480) ++litLeftTop;
+        if (x >= 270 && y < 480) ++litRightBottom;
+      }
+    EXPECT_EQ(litLeftTop > 0, upperLeft);
+    EXPECT_EQ(litRightBottom > 0, !upperLeft);
+  }
+}
+}  // namespace
