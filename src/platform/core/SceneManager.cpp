@@ -39,7 +39,10 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
   active_ = std::move(next);
   old.reset();
   listsDirty_ = true;
-  for (size_t i = 0; i < active_->objects_.size(); ++i) active_->objects_[i]->FinishBuilding();
+  // A snapshot: an object that marks itself persistent while waking leaves objects_.
+  std::vector<Object*> built;
+  for (auto& o : active_->objects_) built.push_back(o.get());
+  for (Object* o : built) o->FinishBuilding();
   if (onSceneLoaded) onSceneLoaded(*active_);
   return true;
 }
