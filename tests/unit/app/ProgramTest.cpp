@@ -1,0 +1,112 @@
+// Runs the real program headless, as CI and the level checks do.
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct RunResult {
+  int code = -1;
+  std::string output;  // stdout and stderr
+};
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("tapway_program_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir / "scenes");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  RunResult Tapway(const std::string& args) {
+    std::string cmd = std::string(TAPWAY_BINARY) + " --data-dir " + (dir / "data").string() + " " + args + " 2>&1";
+    RunResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), buf.size(), p)) r.output += buf.data();
+    int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+  }
+  nlohmann::json ReadReport(const fs::path& file) { return nlohmann::json::parse(std::ifstream(file)); }
+  fs::path dir;
+};
+
+TEST_F(ProgramTest, DemoRunsHeadlessAndWritesItsReport) {
+  RunResult r = Tapway("--headless --scene Demo --frames 600 --fixed-step --report " + (dir / "r.json").string());
+  ASSERT_EQ(r.code, 0) << r.output;
+  auto report = ReadReport(dir / "r.json");
+  EXPECT_EQ(report["frames"], 600);
+  EXPECT_EQ(report["scene"], "Demo");
+  bool foundZone = false;
+  for (auto& o : report["objects"]) {
+    EXPECT_TRUE(o.contains("path") && o.contains("tag") && o.contains("position") && o.contains("components"));
+    for (auto& c : o["components"])
+      if (c["type"] == "DemoZone") {
+        foundZone = true;
+        EXPECT_GE(c["fields"]["visits"].get<int>(), 2);  // the traveller crossed the zone both ways
+      }
+  }
+  EXPECT_TRUE(foundZone);
+  EXPECT_TRUE(report["log"].is_array());
+}
+
+TEST_F(ProgramTest, SameSceneAndInputGiveTheSameReport) {
+  std::ofstream(dir / "tap.input") << "# press and release the hold button\n30 down 0 540 170\n31 up 0 540 170\n"
+                                   << "90 down 0 540 170\n90 up 0 540 170\n";
+  std::string args = "--headless --scene Demo --frames 200 --fixed-step --input " + (dir / "tap.input").string();
+  ASSERT_EQ(Tapway(args + " --report " + (dir / "a.json").string()).code, 0);
+  ASSERT_EQ(Tapway(args + " --report " + (dir / "b.json").string()).code, 0);
+  EXPECT_EQ(ReadReport(dir / "a.json"), ReadReport(dir / "b.json"));
+}
+
+TEST_F(ProgramTest, BrokenSceneExitsWithOneLineNamingFileObjectAndField) {
+  std::ofstream(dir / "scenes" / "Broken.json")
+      << R"({"objects": [{"name": "Box", "collider": {"shape": "box", "size": "big"}}]})";
+  RunResult r = Tapway("--headless --frames 5 --scene " + (dir / "scenes" / "Broken.json").string());
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.output.find("Broken.json: object 'Box': field 'BoxCollider.size': expected [x, y]"), std::string::npos)
+      << r.output;
+  EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+}
+
+TEST_F(ProgramTest, BadArgumentsExitWithCodeTwo) {
+  EXPECT_EQ(Tapway("--frames many").code, 2);
+  EXPECT_EQ(Tapway("--headless --frames 3 --scene NoSuchScene").code, 2);
+}
+
+TEST_F(ProgramTest, OffscreenScreenshotShowsTheSprite) {
+  std::ofstream(dir / "scenes" / "Shot.json") << R"({"objects": [
+    {"name": "Main Camera", "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"}]},
+    {"name": "Block", "transform": {"position": [1, 1]}, "sprite": {"sprite": "pixel", "width": 1, "height": 1,
+     "color": "#ff0000"}}]})";
+  fs::path shot = dir / "shot.png";
+  RunResult r = Tapway("--headless --frames 3 --screenshot " + shot.string() + " --at 2 --scene " +
+                 (dir / "scenes" / "Shot.json").string());
+  ASSERT_EQ(r.code, 0) << r.output;
+  SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  auto pixel = [&](int x, int y) {
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  // 1080x1920 with half-height 5: 192 px per unit; (1, 1) lands at (732, 768) from the top.
+  EXPECT_EQ(s->w, 1080);
+  EXPECT_EQ(pixel(732, 768), (std::array<int, 3>{255, 0, 0}));
+  EXPECT_EQ(pixel(540, 960), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(pixel(732, 1152), (std::array<int, 3>{0, 0, 0}));
+  SDL_FreeSurface(s);
+}
+}  // namespace
