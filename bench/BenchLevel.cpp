@@ -43,7 +43,7 @@ std::filesystem::path WriteBenchLevel(const std::filesystem::path& dir, bool mov
   for (int i = 0; i < 300; ++i) {
     json box = {{"name", "Box" + std::to_string(i)},
                 {"transform", {{"position", {-2.0f + 0.5f * (i % 9), 0.6f * (i / 9)}}}},
-                {"sprite", {{"sprite", "bench_box"}, {"width", 0.5}, {"height", 0.5}}}},
+                {"sprite", {{"sprite", "bench_box"}, {"width", 0.5}, {"height", 0.5}}},
                 {"collider", {{"shape", "box"}, {"size", {0.5, 0.5}}, {"isTrigger", true}}}};
     if (moving) box["components"] = {{{"type", "BenchShuttle"}}};
     objects.push_back(box);
@@ -51,7 +51,7 @@ std::filesystem::path WriteBenchLevel(const std::filesystem::path& dir, bool mov
   objects.push_back({{"name", "Player"},
                      {"tag", "Player"},
                      {"transform", {{"position", {0, -1}}}},
-                     {"sprite", {{"sprite", "bench_player"}, {"width", 0.3}, {"height", 0.3}}}},
+                     {"sprite", {{"sprite", "bench_player"}, {"width", 0.3}, {"height", 0.3}}},
                      {"collider", {{"shape", "circle"}, {"radius", 0.15}}},
                      {"body", json::object()},
                      {"components", {{{"type", "BenchCharacter"}}}}});
