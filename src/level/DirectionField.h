@@ -10,15 +10,23 @@
 // Player::PlayDestructionSound.
 class DirectionField : public DirectionFieldBase {
  public:
-  TemplateName shadow;  // drop shadow copied at set-up while shadows are on
+  TemplateName shadow;         // drop shadow copied at set-up while shadows are on
   bool sticky_follow = false;  // read by the character's swipes: this sign ignores them
 
   static void Fields(FieldSet<DirectionField>& f);
   static void Operations(OperationSet<DirectionField>& o);
 
+  // Keeps the shadow of a moving sign under it, once everything has moved.
+  void LateUpdate() override;
+
  protected:
   void FinishSetUp() override;
+  void ShadowStopsFollowing() override;
 
  private:
+  static constexpr float kShadowDis = 0.02f;    // world units down and left of the sign
+  static constexpr float kShadowDepth = 10.0f;  // behind every sign
   void MakeShadow();
+  void PlaceShadow();
+  bool shadowFollows_ = false;
 };

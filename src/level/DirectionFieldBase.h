@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "level/TrackMotion.h"
 #include "platform/content/FieldSet.h"
 #include "platform/content/References.h"
 #include "platform/core/Component.h"
@@ -68,11 +69,11 @@ class DirectionFieldBase : public Component {
   ObjectRef baseField;
 
   // Run-time state, reported.
-  Vec3 start;  // world position at set-up
-  bool move1 = false;  // current sense of travel: true towards the upper end
-  Color c;             // own colour taken at set-up; alpha runs down while fading
-  Color cs;            // shadow colour; alpha runs down while fading
-  Object* s = nullptr; // the shadow made at set-up
+  Vec3 start;           // world position at set-up
+  bool move1 = false;   // current sense of travel: true towards the upper end
+  Color c;              // own colour taken at set-up; alpha runs down while fading
+  Color cs;             // shadow colour; alpha runs down while fading
+  Object* s = nullptr;  // the shadow made at set-up
   bool canSpin = false;
   bool canMove = false;
   float targetAngle = 0.0f;  // degrees
@@ -109,6 +110,7 @@ class DirectionFieldBase : public Component {
   // Starts the next spin or move step after a pause.
   void NextPhase();
 
+  void Awake() override;
   void Start() override;
   void Update() override;
 
@@ -122,12 +124,17 @@ class DirectionFieldBase : public Component {
 
   // Set-up step 16: the real sign makes its shadow, a placeholder fades itself.
   virtual void FinishSetUp() = 0;
+  // The fade is over for the shadow: it no longer follows the sign.
+  virtual void ShadowStopsFollowing() {}
 
   SpriteRenderer* OwnRenderer() const;
   SpriteRenderer* BaseRenderer() const;
+  // Up, down, right, left; null where the sign has no such arrow.
+  std::array<SpriteRenderer*, 4> ArrowRenderers() const;
   bool IsFast() const { return speedBoost != 1.0f; }
 
  private:
+  void BindChildren();
   // Set-up steps, in order.
   void SetUpLook();
   void SetUpSwipeSticky();
@@ -141,21 +148,22 @@ class DirectionFieldBase : public Component {
 
   // Per-frame parts, in order.
   void Spin(float sdt);
-  void Travel(float sdt);
-  void TravelSwipeOrPlain(float sdt);
-  void TravelSticky(float sdt);
+  void TravelPlainOrSwipe(float sdt);
+  void TravelStepping(float sdt);
+  void TravelContinuous(float sdt);
   void FinishSwipeStep();
   void Fade(float dt);
 
   void StepRule();
-  void SwipeStepRule();
+  bool Vertical() const;
   float Axis() const;
   void SetAxis(float v);
-  float Lower() const;
-  float Upper() const;
+  TrackMotion Track() const;
   void MoveBy(float d);
   void MovePlayerBy(float d);
   void PlacePlayerOnSign();
+  void TurnPlayerBy(float degrees);
+  void SnapPlayer();
 };
 
 template <>
@@ -193,7 +201,9 @@ void DirectionFieldBase::SharedFields(FieldSet<T>& f, void (*stickyFollow)(Field
   f.Runtime("start", &B::start).Add("move1", &B::move1).Runtime("c", &B::c).Runtime("cs", &B::cs);
   f.Runtime("s", &B::s).Runtime("canSpin", &B::canSpin).Runtime("canMove", &B::canMove);
   f.Runtime("targetAngle", &B::targetAngle).Runtime("curAngle", &B::curAngle).Runtime("curPos", &B::curPos);
-  f.Runtime("targetPos", &B::targetPos).Runtime("timerMax", &B::timerMax).Runtime("relativePos", &B::relativePos);
+  f.Runtime("targetPos", &B::targetPos)
+      .Runtime("timerMax", &B::timerMax)
+      .Runtime("relativePos", &B::relativePos);
   f.Runtime("player", &B::player).Runtime("startSpinning", &B::startSpinning);
   f.Runtime("startMoving", &B::startMoving).Runtime("playerSticks", &B::playerSticks);
   f.Runtime("playerFollowSign", &B::playerFollowSign);
