@@ -64,7 +64,7 @@ int RunFrames(const LaunchOptions& o, InputReplayer* replayer) {
 }
 }  // namespace
 
-int RunGame(const LaunchOptions& o) {
+int RunGame(const LaunchOptions& o, const std::function<void(const std::string&)>& prepare) {
   Engine::Setup setup;
   setup.headless = o.headless;
   setup.drawing = !o.headless || !o.screenshotFile.empty();
@@ -89,6 +89,7 @@ int RunGame(const LaunchOptions& o) {
     }
     if (!o.recordFile.empty()) recorder.Start(o.recordFile);
     std::string scene = SceneToLoad(o);
+    if (prepare) prepare(scene);
     if (!SceneManager::Instance().LoadSceneNow(scene)) {
       std::cerr << "tapway: no scene named '" << scene << "'\n";
       code = 2;
