@@ -251,6 +251,15 @@ Object& SceneLoader::Instantiate(const std::string& templateName, Scene& scene, 
   return root;
 }
 
+Object& SceneLoader::BuildTemplate(const std::string& templateName, Scene& scene) {
+  FieldContext ctx;
+  ctx.file = "templates/" + templateName + ".json";
+  size_t first = scene.Objects().size();
+  BuildObject(json{{"template", templateName}}, scene, nullptr, ctx);
+  ctx.ResolveAll(scene);
+  return *scene.Objects()[first];
+}
+
 std::vector<std::string> SceneLoader::LoadBuildList(const std::filesystem::path& file) {
   json doc = ReadJson(file);
   FieldContext ctx;

@@ -30,6 +30,9 @@ class SceneLoader {
   static Object& Instantiate(const std::string& templateName, Scene& scene, Vec3 position, float rotation,
                              Object* parent = nullptr);
 
+  // A copy of a template in `scene` that stays asleep (the content checker).
+  static Object& BuildTemplate(const std::string& templateName, Scene& scene);
+
   // content/build.json: the build order of the scenes.
   static std::vector<std::string> LoadBuildList(const std::filesystem::path& file);
 

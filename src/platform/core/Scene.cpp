@@ -12,7 +12,7 @@ Scene::~Scene() {
       Scheduler::Instance().Cancel(*c);
       if (!c->destroyed_) {
         c->destroyed_ = true;
-        c->OnDestroy();
+        if (c->awoken_) c->OnDestroy();  // a component that never woke has nothing to undo
       }
     }
   SceneManager::Instance().PurgeDestroyed();
@@ -44,7 +44,7 @@ void Scene::FlushDestroyed() {
       Scheduler::Instance().Cancel(*c);
       if (c->destroyed_) continue;
       c->destroyed_ = true;
-      c->OnDestroy();
+      if (c->awoken_) c->OnDestroy();
     }
   }
   SceneManager::Instance().PurgeDestroyed();

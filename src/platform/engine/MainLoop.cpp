@@ -23,8 +23,10 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 // "tests/scenes/Foo.json" runs the scene "Foo" from that folder.
 std::string SceneToLoad(const LaunchOptions& o) {
   if (o.scene.empty()) {
+    // The first scene of the build order; while it is still missing, the demo.
     const auto& list = SceneManager::Instance().BuildList();
-    return list.empty() ? std::string("Startscreen") : list.front();
+    if (!list.empty() && SceneLoader::FindSceneFile(list.front())) return list.front();
+    return "Demo";
   }
   std::filesystem::path p(o.scene);
   if (p.extension() == ".json") {
