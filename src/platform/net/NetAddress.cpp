@@ -61,7 +61,12 @@ std::string NetAddress::ToString() const {
   if (family_ == Family::IPv6) {
     inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(storage_.data())->sin6_addr, text,
               sizeof text);
-    return "[" + std::string(text) + "]:" + std::to_string(Port());
+    // Built step by step: GCC 12 warns falsely about "[" + std::string at -O2.
+    std::string s = "[";
+    s += text;
+    s += "]:";
+    s += std::to_string(Port());
+    return s;
   }
   return "(no address)";
 }
