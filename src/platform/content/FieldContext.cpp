@@ -11,7 +11,7 @@
 std::string FieldContext::Where() const {
   std::string s = file;
   if (!objectPath.empty()) s += ": object '" + objectPath + "'";
-  if (!field.empty()) s += ": field '" + field + "'";
+  if (!field.empty()) s += ": field '" + (fieldOwner.empty() ? field : fieldOwner + "." + field) + "'";
   return s;
 }
 

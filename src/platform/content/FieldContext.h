@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/content/ContentError.h"
@@ -16,6 +17,13 @@ class FieldContext {
   std::string file;
   std::string objectPath;
   std::string field;
+  std::string fieldOwner;  // the component whose field is read ("BoxCollider"), or empty
+
+  void SetField(std::string_view owner, std::string_view name) {
+    fieldOwner = owner;
+    field = name;
+  }
+  void SetField(std::string_view name) { SetField({}, name); }
 
   [[noreturn]] void Fail(const std::string& what) const;
   std::string Where() const;

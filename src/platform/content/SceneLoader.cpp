@@ -47,7 +47,7 @@ void CheckKeys(const json& def, FieldContext& ctx) {
     bool known = false;
     for (const char* k : kObjectKeys) known = known || key == k;
     if (!known) {
-      ctx.field = key;
+      ctx.SetField(key);
       ctx.Fail("is not something an object can have");
     }
   }
@@ -55,11 +55,11 @@ void CheckKeys(const json& def, FieldContext& ctx) {
 
 void ApplyTransform(Object& o, const json& t, FieldContext& ctx) {
   if (!t.is_object()) {
-    ctx.field = "transform";
+    ctx.SetField("transform");
     ctx.Fail("expected an object with position, rotation and scale");
   }
   for (auto& [key, value] : t.items()) {
-    ctx.field = "transform." + key;
+    ctx.SetField("transform", key);
     if (key == "position") {
       Vec3 p;
       FieldCodec<Vec3>::Read(p, value, ctx);
@@ -83,14 +83,14 @@ void ApplyTransform(Object& o, const json& t, FieldContext& ctx) {
 // `skip` names a key of the shorthand sections that is not a field ("shape" of a collider).
 void ApplyComponent(Object& o, const std::string& typeName, const json& fields, FieldContext& ctx,
                     const char* skip = "type") {
-  ctx.field = typeName;
+  ctx.SetField(typeName);
   const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
   if (!type || !type->create) ctx.Fail("names a component that does not exist");
   if (!fields.is_object()) ctx.Fail("expected an object of fields");
-  Component* c = o.AddComponentByName(typeName);
+  Component* c = o.AddComponentOfType(*type);
   for (auto& [key, value] : fields.items()) {
     if (key == "type" || key == skip) continue;
-    ctx.field = typeName + "." + key;
+    ctx.SetField(typeName, key);
     const FieldDesc* f = type->FindField(key);
     if (!f) ctx.Fail("is not a field of " + typeName);
     if (!f->content) ctx.Fail("is run-time state and cannot be set in content");
@@ -99,7 +99,7 @@ void ApplyComponent(Object& o, const std::string& typeName, const json& fields, 
 }
 
 std::string ColliderType(const json& collider, FieldContext& ctx) {
-  ctx.field = "collider.shape";
+  ctx.SetField("collider.shape");
   if (!collider.is_object() || !collider.contains("shape")) ctx.Fail("expected \"box\" or \"circle\"");
   const json& shape = collider["shape"];
   if (shape == "box") return "BoxCollider";
@@ -111,7 +111,7 @@ void BuildObject(const json& def, Scene& scene, Object* parent, FieldContext& ct
 
 void BuildChildren(const json& children, Scene& scene, Object& o, FieldContext& ctx) {
   if (!children.is_array()) {
-    ctx.field = "children";
+    ctx.SetField("children");
     ctx.Fail("expected a list of objects");
   }
   std::string path = ctx.objectPath;
@@ -123,7 +123,7 @@ void BuildChildren(const json& children, Scene& scene, Object& o, FieldContext& 
 
 void BuildObject(const json& rawDef, Scene& scene, Object* parent, FieldContext& ctx) {
   std::string parentPath = ctx.objectPath;
-  ctx.field.clear();
+  ctx.SetField("");
   if (!rawDef.is_object()) ctx.Fail("expected an object definition, got " + JsonKind(rawDef));
   // Only a template copy needs a merged definition; plain objects are read in place.
   json expanded;
@@ -136,16 +136,16 @@ void BuildObject(const json& rawDef, Scene& scene, Object* parent, FieldContext&
   Object& o = scene.CreateObject(name, parent);
   o.BeginBuilding();
   if (def.contains("tag")) {
-    ctx.field = "tag";
+    ctx.SetField("tag");
     FieldCodec<std::string>::Read(o.tag, def["tag"], ctx);
   }
   if (def.contains("layer")) {
-    ctx.field = "layer";
+    ctx.SetField("layer");
     FieldCodec<int>::Read(o.layer, def["layer"], ctx);
     if (o.layer < 0 || o.layer > 31) ctx.Fail("expected a layer from 0 to 31");
   }
   if (def.contains("active")) {
-    ctx.field = "active";
+    ctx.SetField("active");
     bool active = true;
     FieldCodec<bool>::Read(active, def["active"], ctx);
     o.SetActive(active);
@@ -159,10 +159,10 @@ void BuildObject(const json& rawDef, Scene& scene, Object* parent, FieldContext&
   if (def.contains("body")) ApplyComponent(o, "Rigidbody", def["body"], ctx);
   if (def.contains("components")) {
     const json& list = def["components"];
-    ctx.field = "components";
+    ctx.SetField("components");
     if (!list.is_array()) ctx.Fail("expected a list of {\"type\": ..., fields}");
     for (const json& c : list) {
-      ctx.field = "components";
+      ctx.SetField("components");
       if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
         ctx.Fail("each component needs \"type\": the component's name");
       ApplyComponent(o, c["type"].get<std::string>(), c, ctx);
@@ -230,7 +230,7 @@ void SceneLoader::BuildFromJson(const json& doc, const std::string& fileLabel, S
     ctx.Fail("expected {\"objects\": [...]}");
   for (auto& [key, value] : doc.items())
     if (key != "objects") {
-      ctx.field = key;
+      ctx.SetField(key);
       ctx.Fail("is not something a scene can have");
     }
   for (const json& def : doc["objects"]) BuildObject(def, scene, nullptr, ctx);
@@ -264,7 +264,7 @@ std::vector<std::string> SceneLoader::LoadBuildList(const std::filesystem::path&
   json doc = ReadJson(file);
   FieldContext ctx;
   ctx.file = file.string();
-  ctx.field = "scenes";
+  ctx.SetField("scenes");
   if (!doc.is_object() || !doc.contains("scenes")) ctx.Fail("expected {\"scenes\": [names in build order]}");
   std::vector<std::string> names;
   FieldCodec<std::vector<std::string>>::Read(names, doc["scenes"], ctx);

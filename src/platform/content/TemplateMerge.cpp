@@ -66,7 +66,7 @@ json MergeObjectDefs(const json& base, const json& over) {
 
 json ExpandTemplates(const json& def, FieldContext& ctx, int depth) {
   if (!def.is_object() || !def.contains("template")) return def;
-  ctx.field = "template";
+  ctx.SetField("template");
   if (depth > kMaxTemplateDepth) ctx.Fail("templates nest too deep (a template that includes itself?)");
   if (!def["template"].is_string()) ctx.Fail("expected a template name");
   json base = ExpandTemplates(LoadTemplate(def["template"].get<std::string>(), ctx), ctx, depth + 1);
@@ -75,6 +75,6 @@ json ExpandTemplates(const json& def, FieldContext& ctx, int depth) {
   json merged = MergeObjectDefs(base, over);
   if (merged.contains("children"))
     for (json& child : merged["children"]) child = ExpandTemplates(child, ctx, depth + 1);
-  ctx.field.clear();
+  ctx.SetField("");
   return merged;
 }

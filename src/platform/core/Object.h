@@ -71,6 +71,7 @@ class Object {
   Component* AddComponent(std::unique_ptr<Component> c, ComponentType bareType);
   // Adds a component of a registered type by its content name (the loader's way).
   Component* AddComponentByName(std::string_view typeName);
+  Component* AddComponentOfType(const ComponentType& type) { return Attach(type.create(), type); }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
   // While building, added components wait with Awake until FinishBuilding, so
