@@ -71,6 +71,24 @@ void BM_BuildLevel(benchmark::State& state) {
   Engine::Stop();
 }
 
+// The same with the file read and parsed every time (the first load of a level).
+void BM_BuildLevelFromDisk(benchmark::State& state) {
+  bool moving = state.range(0) != 0;
+  StartEngine(false);
+  fs::path file = ContentDir() / "scenes" / (std::string(SceneName(moving)) + ".json");
+  for (auto _ : state) {
+    SceneLoader::ClearTemplateCache();
+    Scene scene("Bench");
+    SceneLoader::BuildFromFile(file, scene);
+    benchmark::DoNotOptimize(scene.Objects().size());
+    state.PauseTiming();
+    scene.~Scene();
+    new (&scene) Scene("Bench");
+    state.ResumeTiming();
+  }
+  Engine::Stop();
+}
+
 void RunFrames(benchmark::State& state, bool drawing) {
   bool moving = state.range(0) != 0;
   StartEngine(drawing);
@@ -107,6 +125,7 @@ void BM_EnteredOver6000Frames(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_BuildLevel)->ArgName("moving")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildLevelFromDisk)->ArgName("moving")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameNoDraw)->ArgName("moving")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameOffscreenDraw)->ArgName("moving")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnteredOver6000Frames)->ArgName("moving")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
