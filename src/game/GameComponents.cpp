@@ -1,7 +1,15 @@
 #include "game/GameComponents.h"
 
+#include "audio/ButtonClick.h"
+#include "audio/MusicPlay.h"
 #include "game/demo/DemoMover.h"
 #include "game/demo/DemoZone.h"
+#include "level/DirectionField.h"
+#include "level/DirectionFieldDeactivated.h"
+#include "menus/BlackScreen.h"
+#include "menus/CharacterSkins.h"
+#include "menus/ConfirmMenu.h"
+#include "menus/TemporaryLevelList.h"
 #include "platform/content/FieldSet.h"
 #include "platform/engine/Report.h"
 #include "state/GameSettings.h"
@@ -9,6 +17,23 @@
 
 namespace {
 void RegisterStateComponents() { RegisterComponent<GameSettings>("GameSettings"); }
+
+void RegisterLevelComponents() {
+  RegisterComponent<DirectionField>("DirectionField");
+  RegisterComponent<DirectionFieldDeactivated>("DirectionFieldDeactivated");
+}
+
+void RegisterAudioComponents() {
+  RegisterComponent<MusicPlay>("MusicPlay");
+  RegisterComponent<ButtonClick>("ButtonClick");
+}
+
+void RegisterMenuComponents() {
+  RegisterComponent<CharacterSkins>("CharacterSkins");
+  RegisterComponent<ConfirmMenu>("ConfirmMenu");
+  RegisterComponent<BlackScreen>("BlackScreen");
+  RegisterComponent<TemporaryLevelList>("TemporaryLevelList");
+}
 
 void RegisterDemoComponents() {
   RegisterComponent<DemoMover>("DemoMover");
@@ -18,6 +43,9 @@ void RegisterDemoComponents() {
 
 void RegisterGameComponents() {
   RegisterStateComponents();
+  RegisterLevelComponents();
+  RegisterAudioComponents();
+  RegisterMenuComponents();
   RegisterDemoComponents();
   // What a `--report` adds beyond the objects.
   Report::AddSection("state", GameStateReport);
