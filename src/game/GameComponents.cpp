@@ -6,12 +6,15 @@
 #include "game/demo/DemoZone.h"
 #include "level/DirectionField.h"
 #include "level/DirectionFieldDeactivated.h"
+#include "level/LevelElements.h"
 #include "menus/BlackScreen.h"
 #include "menus/CharacterSkins.h"
 #include "menus/ConfirmMenu.h"
 #include "menus/TemporaryLevelList.h"
 #include "platform/content/FieldSet.h"
 #include "platform/engine/Report.h"
+#include "player/CameraMovement.h"
+#include "player/Player.h"
 #include "state/GameSettings.h"
 #include "state/StateReport.h"
 
@@ -35,6 +38,11 @@ void RegisterMenuComponents() {
   RegisterComponent<TemporaryLevelList>("TemporaryLevelList");
 }
 
+void RegisterPlayerComponents() {
+  RegisterComponent<Player>("Player");
+  RegisterComponent<CameraMovement>("CameraMovement");
+}
+
 void RegisterDemoComponents() {
   RegisterComponent<DemoMover>("DemoMover");
   RegisterComponent<DemoZone>("DemoZone");
@@ -43,9 +51,11 @@ void RegisterDemoComponents() {
 
 void RegisterGameComponents() {
   RegisterStateComponents();
+  RegisterLevelElements();
   RegisterLevelComponents();
   RegisterAudioComponents();
   RegisterMenuComponents();
+  RegisterPlayerComponents();
   RegisterDemoComponents();
   // What a `--report` adds beyond the objects.
   Report::AddSection("state", GameStateReport);

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the level elements under their content names, one line each.
+void RegisterLevelElements();
