@@ -13,8 +13,6 @@
 #include "menus/TemporaryLevelList.h"
 #include "platform/content/FieldSet.h"
 #include "platform/engine/Report.h"
-#include "player/CameraMovement.h"
-#include "player/Player.h"
 #include "state/GameSettings.h"
 #include "state/StateReport.h"
 
@@ -38,11 +36,6 @@ void RegisterMenuComponents() {
   RegisterComponent<TemporaryLevelList>("TemporaryLevelList");
 }
 
-void RegisterPlayerComponents() {
-  RegisterComponent<Player>("Player");
-  RegisterComponent<CameraMovement>("CameraMovement");
-}
-
 void RegisterDemoComponents() {
   RegisterComponent<DemoMover>("DemoMover");
   RegisterComponent<DemoZone>("DemoZone");
@@ -55,7 +48,6 @@ void RegisterGameComponents() {
   RegisterLevelComponents();
   RegisterAudioComponents();
   RegisterMenuComponents();
-  RegisterPlayerComponents();
   RegisterDemoComponents();
   // What a `--report` adds beyond the objects.
   Report::AddSection("state", GameStateReport);
