@@ -50,8 +50,9 @@ void FieldCodec<ObjectRef>::Read(ObjectRef& m, const nlohmann::json& j, FieldCon
   if (!j.is_string()) c.Fail("expected the name of an object, got " + JsonKind(j));
   m.path = j.get<std::string>();
   FieldContext where = c;
-  c.Defer([&m, where](Scene& scene) {
-    m.object = FieldContext::FindForReference(scene, m.path);
+  Object* owner = c.currentObject;
+  c.Defer([&m, where, owner](Scene& scene) {
+    m.object = FieldContext::FindForReference(scene, m.path, owner);
     if (!m.object) where.Fail("refers to \"" + m.path + "\", which is not in the scene");
   });
 }

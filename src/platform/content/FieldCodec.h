@@ -156,8 +156,9 @@ struct FieldCodec<ComponentRef<T>> {
     if (!j.is_string()) c.Fail("expected the name of an object, got " + JsonKind(j));
     m.path = j.get<std::string>();
     FieldContext where = c;
-    c.Defer([&m, where](Scene& scene) {
-      Object* o = FieldContext::FindForReference(scene, m.path);
+    Object* owner = c.currentObject;
+    c.Defer([&m, where, owner](Scene& scene) {
+      Object* o = FieldContext::FindForReference(scene, m.path, owner);
       if (!o) where.Fail("refers to \"" + m.path + "\", which is not in the scene");
       m.component = o->GetComponent<T>();
       if (!m.component) where.Fail("refers to \"" + m.path + "\", which lacks the component this field needs");

@@ -52,6 +52,11 @@ std::set<std::string>& FoundAssets() {
 
 void FieldContext::ClearAssetCache() { FoundAssets().clear(); }
 
+Object* FieldContext::FindForReference(Scene& scene, const std::string& path, Object* owner) {
+  if (path.rfind("./", 0) == 0) return owner ? owner->FindChild(path.substr(2)) : nullptr;
+  return FindForReference(scene, path);
+}
+
 void FieldContext::RequireAsset(const std::string& folder, const std::string& name, const char* extensions) const {
   std::string key = (Paths::ContentDir() / folder / name).string();
   if (FoundAssets().count(key)) return;

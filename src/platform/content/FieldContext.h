@@ -34,6 +34,10 @@ class FieldContext {
   void Defer(Resolver r) { deferred_.push_back(std::move(r)); }
   void ResolveAll(Scene& scene);
   static Object* FindForReference(Scene& scene, const std::string& path);
+  // "./Arrow" names a child of the object being read, so a template can point
+  // at its own parts however many copies a scene holds.
+  static Object* FindForReference(Scene& scene, const std::string& path, Object* owner);
+  Object* currentObject = nullptr;  // the object whose fields are being read
 
   // Asset checks: the file must exist in the content folder.
   void RequireAsset(const std::string& folder, const std::string& name, const char* extensions) const;

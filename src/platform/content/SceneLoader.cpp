@@ -135,6 +135,7 @@ void BuildObject(const json& rawDef, Scene& scene, Object* parent, FieldContext&
 
   Object& o = scene.CreateObject(name, parent);
   o.BeginBuilding();
+  ctx.currentObject = &o;
   if (def.contains("tag")) {
     ctx.SetField("tag");
     FieldCodec<std::string>::Read(o.tag, def["tag"], ctx);
@@ -170,6 +171,7 @@ void BuildObject(const json& rawDef, Scene& scene, Object* parent, FieldContext&
   }
   if (def.contains("children")) BuildChildren(def["children"], scene, o, ctx);
   ctx.objectPath = parentPath;
+  ctx.currentObject = parent;
 }
 }  // namespace
 

@@ -105,7 +105,7 @@ TEST_F(SceneLoaderTest, FieldsTransformsAndReferencesLoad) {
 
 TEST_F(SceneLoaderTest, TemplateCopiesTakeOverrides) {
   Write("templates/Sign.json", R"({"name": "Sign", "tag": "Direction", "transform": {"position": [0, 0, 1]},
-    "components": [{"type": "Sample", "speed": 2, "count": 7}],
+    "components": [{"type": "Sample", "speed": 2, "count": 7, "target": "./Arrow"}],
     "children": [{"name": "Arrow", "components": [{"type": "Sample", "count": 1}]}]})");
   Write("scenes/Good.json", R"({"objects": [
     {"template": "Sign", "name": "Sign1", "transform": {"position": [3, 0]},
@@ -122,6 +122,10 @@ TEST_F(SceneLoaderTest, TemplateCopiesTakeOverrides) {
   EXPECT_EQ(sign->Children()[0]->GetComponent<Sample>()->count, 1);
 
   Object& copy = SceneLoader::Instantiate("Sign", SceneManager::Instance().Active(), {1, 1, 0}, 90);
+  Object& second = SceneLoader::Instantiate("Sign", SceneManager::Instance().Active(), {2, 2, 0}, 0);
+  // "./Arrow" is each copy's own child.
+  EXPECT_EQ(copy.GetComponent<Sample>()->target.get(), copy.Children()[0]);
+  EXPECT_EQ(second.GetComponent<Sample>()->target.get(), second.Children()[0]);
   EXPECT_EQ(copy.name, "Sign");
   EXPECT_EQ(copy.transform.GetPosition(), Vec3(1, 1, 0));
   EXPECT_FLOAT_EQ(copy.transform.GetRotation(), 90);
