@@ -13,6 +13,8 @@
 #include "menus/TemporaryLevelList.h"
 #include "platform/content/FieldSet.h"
 #include "platform/engine/Report.h"
+#include "player/CameraMovement.h"
+#include "player/Player.h"
 #include "state/GameSettings.h"
 #include "state/StateReport.h"
 
@@ -36,6 +38,11 @@ void RegisterMenuComponents() {
   RegisterComponent<TemporaryLevelList>("TemporaryLevelList");
 }
 
+void RegisterPlayerComponents() {
+  RegisterComponent<Player>("Player");
+  RegisterComponent<CameraMovement>("CameraMovement");
+}
+
 void RegisterDemoComponents() {
   RegisterComponent<DemoMover>("DemoMover");
   RegisterComponent<DemoZone>("DemoZone");
@@ -48,6 +55,7 @@ void RegisterGameComponents() {
   RegisterLevelComponents();
   RegisterAudioComponents();
   RegisterMenuComponents();
+  RegisterPlayerComponents();
   RegisterDemoComponents();
   // What a `--report` adds beyond the objects.
   Report::AddSection("state", GameStateReport);
