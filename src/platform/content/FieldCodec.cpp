@@ -1,5 +1,7 @@
 #include "platform/content/FieldCodec.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Scene.h"
 
 std::string JsonKind(const nlohmann::json& j) {
@@ -57,8 +59,8 @@ void FieldCodec<ObjectRef>::Read(ObjectRef& m, const nlohmann::json& j, FieldCon
   });
 }
 
-nlohmann::json FieldCodec<ObjectRef>::Write(const ObjectRef& m) {
-  return m.get() ? nlohmann::json(m.get()->Path()) : nlohmann::json(nullptr);
+void FieldCodec<ObjectRef>::Write(const ObjectRef& m, nlohmann::json& out) {
+  out = m.get() ? nlohmann::json(m.get()->Path()) : nlohmann::json(nullptr);
 }
 
 void FieldCodec<SpriteName>::Read(SpriteName& m, const nlohmann::json& j, FieldContext& c) {
@@ -82,3 +84,54 @@ void FieldCodec<TemplateName>::Read(TemplateName& m, const nlohmann::json& j, Fi
   m.name = j.get<std::string>();
   if (!m.name.empty()) c.RequireAsset("templates", m.name, ".json");
 }
+
+namespace FieldJson {
+bool IsNull(const nlohmann::json& j) { return j.is_null(); }
+bool IsString(const nlohmann::json& j) { return j.is_string(); }
+std::string String(const nlohmann::json& j) { return j.get<std::string>(); }
+bool IsArray(const nlohmann::json& j) { return j.is_array(); }
+size_t Size(const nlohmann::json& j) { return j.size(); }
+const nlohmann::json& At(const nlohmann::json& j, size_t i) { return j[i]; }
+void SetNull(nlohmann::json& out) { out = nullptr; }
+void SetString(nlohmann::json& out, std::string_view s) { out = std::string(s); }
+void SetInt(nlohmann::json& out, long long v) { out = v; }
+void MakeArray(nlohmann::json& out) { out = nlohmann::json::array(); }
+nlohmann::json& Append(nlohmann::json& array) {
+  array.push_back(nullptr);
+  return array.back();
+}
+}  // namespace FieldJson
+
+void FieldCodec<bool>::Read(bool& m, const nlohmann::json& j, FieldContext& c) {
+  if (!j.is_boolean()) c.Fail("expected true or false, got " + JsonKind(j));
+  m = j.get<bool>();
+}
+void FieldCodec<bool>::Write(bool m, nlohmann::json& out) { out = m; }
+
+void FieldCodec<int>::Read(int& m, const nlohmann::json& j, FieldContext& c) {
+  if (!j.is_number_integer()) c.Fail("expected a whole number, got " + JsonKind(j));
+  m = j.get<int>();
+}
+void FieldCodec<int>::Write(int m, nlohmann::json& out) { out = m; }
+
+void FieldCodec<float>::Read(float& m, const nlohmann::json& j, FieldContext& c) {
+  if (!j.is_number()) c.Fail("expected a number, got " + JsonKind(j));
+  m = j.get<float>();
+}
+void FieldCodec<float>::Write(float m, nlohmann::json& out) { out = m; }
+
+void FieldCodec<double>::Read(double& m, const nlohmann::json& j, FieldContext& c) {
+  if (!j.is_number()) c.Fail("expected a number, got " + JsonKind(j));
+  m = j.get<double>();
+}
+void FieldCodec<double>::Write(double m, nlohmann::json& out) { out = m; }
+
+void FieldCodec<std::string>::Read(std::string& m, const nlohmann::json& j, FieldContext& c) {
+  if (!j.is_string()) c.Fail("expected a text, got " + JsonKind(j));
+  m = j.get<std::string>();
+}
+void FieldCodec<std::string>::Write(const std::string& m, nlohmann::json& out) { out = m; }
+
+void FieldCodec<Vec2>::Write(Vec2 m, nlohmann::json& out) { out = {m.x, m.y}; }
+void FieldCodec<Vec3>::Write(Vec3 m, nlohmann::json& out) { out = {m.x, m.y, m.z}; }
+void FieldCodec<Color>::Write(Color m, nlohmann::json& out) { out = {m.r, m.g, m.b, m.a}; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,6 +22,22 @@ concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
 
 std::string JsonKind(const nlohmann::json& j);
 
+// The few JSON operations the codec templates need, compiled once in
+// FieldCodec.cpp so that component files never instantiate the JSON library.
+namespace FieldJson {
+bool IsNull(const nlohmann::json& j);
+bool IsString(const nlohmann::json& j);
+std::string String(const nlohmann::json& j);
+bool IsArray(const nlohmann::json& j);
+size_t Size(const nlohmann::json& j);
+const nlohmann::json& At(const nlohmann::json& j, size_t i);
+void SetNull(nlohmann::json& out);
+void SetString(nlohmann::json& out, std::string_view s);
+void SetInt(nlohmann::json& out, long long v);
+void MakeArray(nlohmann::json& out);
+nlohmann::json& Append(nlohmann::json& array);
+}  // namespace FieldJson
+
 // Reads and writes one field type. Every read checks the JSON type first and
 // fails through the context, which names file, object and field.
 template <class M>
@@ -30,65 +46,50 @@ struct FieldCodec;
 template <>
 struct FieldCodec<bool> {
   static constexpr const char* name = "bool";
-  static void Read(bool& m, const nlohmann::json& j, FieldContext& c) {
-    if (!j.is_boolean()) c.Fail("expected true or false, got " + JsonKind(j));
-    m = j.get<bool>();
-  }
-  static nlohmann::json Write(bool m) { return m; }
+  static void Read(bool& m, const nlohmann::json& j, FieldContext& c);
+  static void Write(bool m, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<int> {
   static constexpr const char* name = "int";
-  static void Read(int& m, const nlohmann::json& j, FieldContext& c) {
-    if (!j.is_number_integer()) c.Fail("expected a whole number, got " + JsonKind(j));
-    m = j.get<int>();
-  }
-  static nlohmann::json Write(int m) { return m; }
+  static void Read(int& m, const nlohmann::json& j, FieldContext& c);
+  static void Write(int m, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<float> {
   static constexpr const char* name = "float";
-  static void Read(float& m, const nlohmann::json& j, FieldContext& c) {
-    if (!j.is_number()) c.Fail("expected a number, got " + JsonKind(j));
-    m = j.get<float>();
-  }
-  static nlohmann::json Write(float m) { return m; }
+  static void Read(float& m, const nlohmann::json& j, FieldContext& c);
+  static void Write(float m, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<double> {
   static constexpr const char* name = "double";
-  static void Read(double& m, const nlohmann::json& j, FieldContext& c) {
-    if (!j.is_number()) c.Fail("expected a number, got " + JsonKind(j));
-    m = j.get<double>();
-  }
-  static nlohmann::json Write(double m) { return m; }
+  static void Read(double& m, const nlohmann::json& j, FieldContext& c);
+  static void Write(double m, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<std::string> {
   static constexpr const char* name = "string";
-  static void Read(std::string& m, const nlohmann::json& j, FieldContext& c) {
-    if (!j.is_string()) c.Fail("expected a text, got " + JsonKind(j));
-    m = j.get<std::string>();
-  }
-  static nlohmann::json Write(const std::string& m) { return m; }
+  static void Read(std::string& m, const nlohmann::json& j, FieldContext& c);
+  static void Write(const std::string& m, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<Vec2> {
   static constexpr const char* name = "Vec2";
   static void Read(Vec2& m, const nlohmann::json& j, FieldContext& c);
-  static nlohmann::json Write(Vec2 m) { return {m.x, m.y}; }
+  static void Write(Vec2 m, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<Vec3> {
   static constexpr const char* name = "Vec3";
   static void Read(Vec3& m, const nlohmann::json& j, FieldContext& c);
-  static nlohmann::json Write(Vec3 m) { return {m.x, m.y, m.z}; }
+  static void Write(Vec3 m, nlohmann::json& out);
 };
 
 template <>
@@ -96,26 +97,30 @@ struct FieldCodec<Color> {
   static constexpr const char* name = "Color";
   // "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] with channels 0..1.
   static void Read(Color& m, const nlohmann::json& j, FieldContext& c);
-  static nlohmann::json Write(Color m) { return {m.r, m.g, m.b, m.a}; }
+  static void Write(Color m, nlohmann::json& out);
 };
 
 template <NamedEnum E>
 struct FieldCodec<E> {
   static constexpr const char* name = "enum";
   static void Read(E& m, const nlohmann::json& j, FieldContext& c) {
-    if (!j.is_string()) c.Fail("expected one of " + Choices() + ", got " + JsonKind(j));
+    if (!FieldJson::IsString(j)) c.Fail("expected one of " + Choices() + ", got " + JsonKind(j));
+    std::string given = FieldJson::String(j);
     const auto& names = EnumNames<E>::names;
     for (size_t i = 0; i < names.size(); ++i)
-      if (names[i] == j.get<std::string>()) {
+      if (names[i] == given) {
         m = static_cast<E>(i);
         return;
       }
-    c.Fail("expected one of " + Choices() + ", got \"" + j.get<std::string>() + "\"");
+    c.Fail("expected one of " + Choices() + ", got \"" + given + "\"");
   }
-  static nlohmann::json Write(E m) {
+  static void Write(E m, nlohmann::json& out) {
     auto i = static_cast<size_t>(m);
     const auto& names = EnumNames<E>::names;
-    return i < names.size() ? nlohmann::json(std::string(names[i])) : nlohmann::json(static_cast<int>(i));
+    if (i < names.size())
+      FieldJson::SetString(out, names[i]);
+    else
+      FieldJson::SetInt(out, static_cast<long long>(i));
   }
   static std::string Choices() {
     std::string s;
@@ -128,16 +133,16 @@ template <class M>
 struct FieldCodec<std::vector<M>> {
   static constexpr const char* name = "list";
   static void Read(std::vector<M>& m, const nlohmann::json& j, FieldContext& c) {
-    if (!j.is_array()) c.Fail("expected a list, got " + JsonKind(j));
+    if (!FieldJson::IsArray(j)) c.Fail("expected a list, got " + JsonKind(j));
     // Resizing invalidates element addresses that deferred references hold: size first.
+    size_t n = FieldJson::Size(j);
     m.clear();
-    m.resize(j.size());
-    for (size_t i = 0; i < j.size(); ++i) FieldCodec<M>::Read(m[i], j[i], c);
+    m.resize(n);
+    for (size_t i = 0; i < n; ++i) FieldCodec<M>::Read(m[i], FieldJson::At(j, i), c);
   }
-  static nlohmann::json Write(const std::vector<M>& m) {
-    nlohmann::json out = nlohmann::json::array();
-    for (const auto& v : m) out.push_back(FieldCodec<M>::Write(v));
-    return out;
+  static void Write(const std::vector<M>& m, nlohmann::json& out) {
+    FieldJson::MakeArray(out);
+    for (const auto& v : m) FieldCodec<M>::Write(v, FieldJson::Append(out));
   }
 };
 
@@ -145,16 +150,16 @@ template <>
 struct FieldCodec<ObjectRef> {
   static constexpr const char* name = "ref Object";
   static void Read(ObjectRef& m, const nlohmann::json& j, FieldContext& c);
-  static nlohmann::json Write(const ObjectRef& m);
+  static void Write(const ObjectRef& m, nlohmann::json& out);
 };
 
 template <class T>
 struct FieldCodec<ComponentRef<T>> {
   static constexpr const char* name = "ref Component";
   static void Read(ComponentRef<T>& m, const nlohmann::json& j, FieldContext& c) {
-    if (j.is_null()) return;
-    if (!j.is_string()) c.Fail("expected the name of an object, got " + JsonKind(j));
-    m.path = j.get<std::string>();
+    if (FieldJson::IsNull(j)) return;
+    if (!FieldJson::IsString(j)) c.Fail("expected the name of an object, got " + JsonKind(j));
+    m.path = FieldJson::String(j);
     FieldContext where = c;
     Object* owner = c.currentObject;
     c.Defer([&m, where, owner](Scene& scene) {
@@ -164,8 +169,11 @@ struct FieldCodec<ComponentRef<T>> {
       if (!m.component) where.Fail("refers to \"" + m.path + "\", which lacks the component this field needs");
     });
   }
-  static nlohmann::json Write(const ComponentRef<T>& m) {
-    return m.get() ? nlohmann::json(m.get()->GetObject().Path()) : nlohmann::json(nullptr);
+  static void Write(const ComponentRef<T>& m, nlohmann::json& out) {
+    if (m.get())
+      FieldJson::SetString(out, m.get()->GetObject().Path());
+    else
+      FieldJson::SetNull(out);
   }
 };
 
@@ -173,21 +181,21 @@ template <>
 struct FieldCodec<SpriteName> {
   static constexpr const char* name = "sprite";
   static void Read(SpriteName& m, const nlohmann::json& j, FieldContext& c);
-  static nlohmann::json Write(const SpriteName& m) { return m.name; }
+  static void Write(const SpriteName& m, nlohmann::json& out) { FieldJson::SetString(out, m.name); }
 };
 
 template <>
 struct FieldCodec<SoundName> {
   static constexpr const char* name = "sound";
   static void Read(SoundName& m, const nlohmann::json& j, FieldContext& c);
-  static nlohmann::json Write(const SoundName& m) { return m.name; }
+  static void Write(const SoundName& m, nlohmann::json& out) { FieldJson::SetString(out, m.name); }
 };
 
 template <>
 struct FieldCodec<TemplateName> {
   static constexpr const char* name = "template";
   static void Read(TemplateName& m, const nlohmann::json& j, FieldContext& c);
-  static nlohmann::json Write(const TemplateName& m) { return m.name; }
+  static void Write(const TemplateName& m, nlohmann::json& out) { FieldJson::SetString(out, m.name); }
 };
 
 // Run-time pointers are reported by the path of what they point at.
@@ -195,11 +203,17 @@ template <class P>
   requires std::is_pointer_v<P>
 struct FieldCodec<P> {
   static constexpr const char* name = "pointer";
-  static nlohmann::json Write(P p) {
-    if (!p) return nullptr;
-    if constexpr (std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<P>>>)
-      return p->IsDestroyed() ? nlohmann::json(nullptr) : nlohmann::json(p->Path());
-    else
-      return p->GetObject().Path();
+  static void Write(P p, nlohmann::json& out) {
+    if constexpr (std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<P>>>) {
+      if (p && !p->IsDestroyed())
+        FieldJson::SetString(out, p->Path());
+      else
+        FieldJson::SetNull(out);
+    } else {
+      if (p)
+        FieldJson::SetString(out, p->GetObject().Path());
+      else
+        FieldJson::SetNull(out);
+    }
   }
 };

@@ -41,7 +41,9 @@ class FieldSet {
     FieldDesc d;
     d.name = name;
     d.typeName = FieldCodec<M>::name;
-    d.write = [member](const Component& c) { return FieldCodec<M>::Write(static_cast<const T&>(c).*member); };
+    d.write = [member](const Component& c, nlohmann::json& out) {
+      FieldCodec<M>::Write(static_cast<const T&>(c).*member, out);
+    };
     return d;
   }
   std::vector<FieldDesc>& out_;

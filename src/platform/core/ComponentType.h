@@ -19,7 +19,7 @@ struct FieldDesc {
   std::string typeName;  // "float", "bool", "Vec3", "enum Direction", "ref Object", ...
   bool content = true;   // false: run-time state, reported but never read from files
   std::function<void(Component&, const nlohmann::json&, FieldContext&)> read;
-  std::function<nlohmann::json(const Component&)> write;
+  std::function<void(const Component&, nlohmann::json& out)> write;
 };
 
 // An operation that can be scheduled by name.

@@ -33,7 +33,7 @@ json Report::DescribeObject(const Object& o) {
   json components = json::array();
   for (const auto& c : o.Components()) {
     json fields = json::object();
-    for (const FieldDesc& f : c->Type().fields) fields[f.name] = f.write(*c);
+    for (const FieldDesc& f : c->Type().fields) f.write(*c, fields[f.name]);
     components.push_back({{"type", c->Type().name}, {"enabled", c->enabled}, {"fields", fields}});
   }
   return {{"path", o.Path()},
