@@ -1,4 +1,5 @@
 #include "level/DirectionField.h"
+#include "level/TeleportField.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "player/Player.h"
@@ -17,8 +18,12 @@ DirectionField* Player::FieldSign() const {
   return o && o->tag == "Direction" ? o->GetComponent<DirectionField>() : nullptr;
 }
 
-// Teleporters hand over their target once they exist in the level set.
-std::optional<Vec3> Player::TeleportTarget(Object&) const { return std::nullopt; }
+std::optional<Vec3> Player::TeleportTarget(Object& teleporter) const {
+  auto* t = teleporter.GetComponent<TeleportField>();
+  Object* target = t ? t->CurrentTarget() : nullptr;
+  if (!target) return std::nullopt;
+  return target->transform.GetPosition();
+}
 
 void Player::SetDirection() {
   Object* o = fieldObject.Get();
