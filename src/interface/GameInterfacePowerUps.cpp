@@ -1,0 +1,154 @@
+#include "interface/GameInterface.h"
+#include "interface/LevelAudio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "player/Player.h"
+#include "state/GameSettings.h"
+#include "state/SaveKeys.h"
+
+namespace {
+constexpr int kShieldOffer = 1;
+constexpr int kSlowmoOffer = 0;
+constexpr float kSlowPace = 0.5f;
+constexpr float kNoticeSeconds = 5.0f;
+
+void ShowButton(Button* b, bool visible) {
+  if (b && b->GetObject().ActiveSelf() != visible) b->GetObject().SetActive(visible);
+}
+
+void SetAt(const std::vector<ComponentRef<Text>>& list, size_t i, const std::string& s) {
+  if (i < list.size())
+    if (Text* t = list[i].get()) t->text = s;
+}
+}  // namespace
+
+void GameInterface::PowerUpButtons() {
+  bool following = player && player->isFollowing;
+  if (!isPaused && following) {
+    beganToMove = true;
+    ShowButton(shieldButton.get(), false);
+    ShowButton(slowmoButton.get(), false);
+  } else if (!isPaused && !beganToMove) {
+    ShowButton(shieldButton.get(), enemiesExist && !GameSettings::shield);
+    ShowButton(slowmoButton.get(), !GameSettings::slowmo);
+  } else {
+    ShowButton(shieldButton.get(), false);
+    ShowButton(slowmoButton.get(), false);
+  }
+  SetAt(textUpgrade, 2, std::to_string(GameSettings::coins));
+}
+
+void GameInterface::TaskOnClickShield() {
+  LevelAudio::Click();
+  isUpgradeMenu = true;
+  upgradeMenu = kShieldOffer;
+  UpdateUpgradeWindows();
+  Show(upgradeWindow, true);
+}
+
+void GameInterface::TaskOnClickSlowmo() {
+  LevelAudio::Click();
+  if (GameSettings::slowmo) {
+    // Bought already: the button switches the pace instead.
+    GameSettings::gameSpeed = GameSettings::gameSpeed != 1.0f ? 1.0f : kSlowPace;
+    return;
+  }
+  isUpgradeMenu = true;
+  upgradeMenu = kSlowmoOffer;
+  UpdateUpgradeWindows();
+  Show(upgradeWindow, true);
+}
+
+void GameInterface::UpdateUpgradeWindows() {
+  SetAt(textUpgrade, 2, std::to_string(GameSettings::coins));
+  SetAt(textUpgrade, 3, Lookup("TXT_COSTS", "Costs:"));
+  SetAt(textUpgrade, 5, Lookup("TXT_PURCHASE", "Purchase"));
+  SetAt(textUpgrade, 6, Lookup("TXT_NOTENOUGH", "Not enough coins"));
+  SetAt(textRequest, 1, Lookup("TXT_YES", "Yes"));
+  SetAt(textRequest, 2, Lookup("TXT_NO", "No"));
+  int price = 0;
+  if (upgradeMenu == kShieldOffer) {
+    SetAt(textUpgrade, 0, Lookup("TXT_SHIELD", "Shield"));
+    SetAt(textUpgrade, 1,
+          Lookup("TXT_SHIELDDESC",
+                 "Gain an advantage and activate a shield to blast away enemies in this level!"));
+    SetAt(textRequest, 0,
+          Lookup("TXT_REQUEST2", "Do you really want to purchase the shield for this level?"));
+    price = shieldPrice;
+  } else if (upgradeMenu == kSlowmoOffer) {
+    SetAt(textUpgrade, 0, Lookup("TXT_SLOWMO", "Slow-Motion"));
+    SetAt(textUpgrade, 1,
+          Lookup("TXT_SLOWMODESC", "Gain an advantage and slow down the game speed in this level!"));
+    SetAt(textRequest, 0,
+          Lookup("TXT_REQUEST", "Do you really want to purchase the slow-motion for this level?"));
+    price = slowmoPrice;
+  } else {
+    return;
+  }
+  SetAt(textUpgrade, 4, std::to_string(price));
+  bool affordable = GameSettings::coins >= price;
+  if (Button* buy = ButtonAt(buttonsUpgrade, 0)) buy->interactable = affordable;
+  Show(purchaseObject, affordable);
+  Show(notEnoughObject, !affordable);
+}
+
+void GameInterface::TaskOnClickPurchase() {
+  LevelAudio::Click();
+  Show(upgradeWindow, false);
+  Show(requestWindow, true);
+}
+
+void GameInterface::TaskOnClickNo() {
+  LevelAudio::Click();
+  Show(requestWindow, false);
+  Show(upgradeWindow, true);
+}
+
+void GameInterface::TaskOnClickBack() {
+  LevelAudio::Click();
+  isUpgradeMenu = false;
+  Show(upgradeWindow, false);
+}
+
+void GameInterface::TaskOnClickYes() {
+  Log::Info("Purchase");
+  std::string notice;
+  if (upgradeMenu == kShieldOffer) {
+    if (GameSettings::coins < shieldPrice) return;
+    PlayPurchase();
+    GameSettings::shield = true;
+    GameSettings::coins -= shieldPrice;
+    notice = Lookup("TXT_SHIELDACTIVATED", "Shield activated");
+  } else if (upgradeMenu == kSlowmoOffer) {
+    if (GameSettings::coins < slowmoPrice) return;
+    PlayPurchase();
+    GameSettings::gameSpeed = kSlowPace;
+    GameSettings::slowmo = true;
+    GameSettings::coins -= slowmoPrice;
+    notice = Lookup("TXT_SLOWMOACTIVATED", "Slow-Motion activated");
+  }
+  PreferenceStore::Instance().SetInt(SaveKeys::coins, GameSettings::coins);
+  isUpgradeMenu = false;
+  Show(requestWindow, false);
+  Show(activatedWindow, false);
+  CancelInvoke("VanishActivatePowerUp");
+  SetAt(textUpgrade, 7, notice);
+  ActivatePowerUp();
+}
+
+void GameInterface::ActivatePowerUp() {
+  Show(activatedWindow, true);
+  Invoke("VanishActivatePowerUp", kNoticeSeconds);
+}
+
+void GameInterface::VanishActivatePowerUp() { Show(activatedWindow, false); }
+
+void GameInterface::PlayPurchase() {
+  if (!purchaseSource) return;
+  purchaseSource->volume = GameSettings::sfx ? GameSettings::sfxValue / 100.0f : 0.0f;
+  purchaseSource->Play();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// The level's reach into the two persistent sound objects: the click of
+// "GameSettings" and the music of "GameAudio". Either may be missing (a
+// level started on its own); then nothing sounds and play goes on.
+class LevelAudio {
+ public:
+  static void Click();
+  static void StopMusic();
+  // Sets both music sources at once; the music component settles them again next frame.
+  static void SetMusicVolume(float volume);
+};
