@@ -1,0 +1,96 @@
+#include "level/Enemy.h"
+
+#include "level/ElementMotion.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/SpriteRenderer.h"
+#include "state/GameSettings.h"
+
+void Enemy::Fields(FieldSet<Enemy>& f) {
+  f.Add("shadow", &Enemy::shadow).Add("direction", &Enemy::direction).Add("moveSpeed", &Enemy::moveSpeed);
+  f.Add("pos1", &Enemy::pos1).Add("pos2", &Enemy::pos2).Runtime("normalSpeed", &Enemy::normalSpeed);
+  f.Add("despawn", &Enemy::despawn).Runtime("start", &Enemy::start).Add("move1", &Enemy::move1);
+  f.Add("targetPosition", &Enemy::targetPosition).Add("controller", &Enemy::controller);
+  f.Add("speed", &Enemy::speed).Add("nextWaypointDistance", &Enemy::nextWaypointDistance);
+  f.Add("currentWaypoint", &Enemy::currentWaypoint).Add("reachedEndOfPath", &Enemy::reachedEndOfPath);
+  f.Runtime("_shadow", &Enemy::_shadow).Add("hit", &Enemy::hit).Runtime("dir", &Enemy::dir);
+  f.Add("sfxHit", &Enemy::sfxHit).Runtime("sourceHit", &Enemy::sourceHit);
+}
+
+void Enemy::Operations(OperationSet<Enemy>& o) {
+  o.Add("SetDespawn", &Enemy::SetDespawn).Add("Despawn", &Enemy::Despawn);
+}
+
+void Enemy::Start() {
+  despawn = false;
+  normalSpeed = moveSpeed;
+  start = GetTransform().GetPosition();
+  sourceHit =
+      GameSettings::AddAudio(GetObject(), sfxHit.name, false, false, GameSettings::sfx ? 1.0f : 0.0f, 30.0f);
+  SpriteRenderer* r = GetComponent<SpriteRenderer>();
+  shadowLook_.Make(shadow, GetObject(), kShadowDis, r ? r->sprite : SpriteName{}, true);
+  _shadow = shadowLook_.Get();
+}
+
+void Enemy::Update() {
+  float sdt = Time::deltaTime * GameSettings::gameSpeed;
+  if (hit)
+    Fly(sdt);
+  else
+    Move(sdt);
+  if (despawn) Despawn();
+}
+
+void Enemy::LateUpdate() { shadowLook_.Follow(); }
+
+void Enemy::OnDestroy() { RemoveShadow(); }
+
+void Enemy::SetDespawn() {
+  if (sourceHit) {
+    sourceHit->volume = GameSettings::sfx ? GameSettings::sfxValue / 100.0f : 0.0f;
+    sourceHit->Play();
+  }
+  // Away from the first character, whichever character hit it.
+  Object* player = SceneManager::Instance().Find("Player");
+  Vec3 from = player ? player->transform.GetPosition() : GetTransform().GetPosition();
+  dir = (GetTransform().GetPosition() - from).Normalized();
+  hit = true;
+  RemoveShadow();
+  for (Collider* c : GetObject().GetComponents<Collider>()) c->enabled = false;
+}
+
+void Enemy::Despawn() {
+  SpriteRenderer* r = GetComponent<SpriteRenderer>();
+  if (!r) return Remove();
+  r->color.a -= kFadeSpeed * Time::deltaTime;
+  if (r->color.a <= 0.0f) Remove();
+}
+
+void Enemy::Fly(float sdt) {
+  GetTransform().Translate(dir * (kFlightSpeed * sdt));
+  SpriteRenderer* r = GetComponent<SpriteRenderer>();
+  if (!r || !r->IsVisible()) Remove();
+}
+
+void Enemy::Move(float sdt) {
+  ElementMotion::Path path{static_cast<ElementMotion::Kind>(direction), start, pos1, pos2,
+                           targetPosition.get()};
+  ElementMotion::Step(GetTransform(), path, moveSpeed * sdt, move1);
+  if (direction != Direction::Rotation) {
+    Vec3 p = GetTransform().GetPosition();
+    GetTransform().SetPosition({p.x, p.y, kTrackDepth});
+  }
+}
+
+void Enemy::Remove() { GetObject().GetScene().Destroy(GetObject()); }
+
+void Enemy::RemoveShadow() {
+  if (Object* s = shadowLook_.Get()) s->GetScene().Destroy(*s);
+  // Forget it at once: the removed shadow is freed at the end of the frame.
+  shadowLook_ = ElementShadow{};
+  _shadow = nullptr;
+}
