@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Bootstrap.h"
 #include "game/GameComponents.h"
 #include "platform/core/Paths.h"
 #include "platform/engine/CommandLine.h"
@@ -23,5 +24,5 @@ int main(int argc, char** argv) {
   if (options.contentDir.empty()) options.contentDir = TAPWAY_CONTENT_DIR;
   RegisterPlatformComponents();
   RegisterGameComponents();
-  return RunGame(options);
+  return RunGame(options, Bootstrap::Prepare);
 }

@@ -4,9 +4,13 @@
 #include "audio/MusicPlay.h"
 #include "game/demo/DemoMover.h"
 #include "game/demo/DemoZone.h"
+#include "interface/GameInterface.h"
+#include "level/BottomFoor.h"
 #include "level/DirectionField.h"
 #include "level/DirectionFieldDeactivated.h"
 #include "level/LevelElements.h"
+#include "level/LevelFinish.h"
+#include "level/RefreshLFinish.h"
 #include "menus/BlackScreen.h"
 #include "menus/CharacterSkins.h"
 #include "menus/ConfirmMenu.h"
@@ -15,6 +19,7 @@
 #include "platform/engine/Report.h"
 #include "player/CameraMovement.h"
 #include "player/Player.h"
+#include "services/GoogleManager.h"
 #include "state/GameSettings.h"
 #include "state/StateReport.h"
 
@@ -43,6 +48,14 @@ void RegisterPlayerComponents() {
   RegisterComponent<CameraMovement>("CameraMovement");
 }
 
+void RegisterInterfaceComponents() {
+  RegisterComponent<GameInterface>("GameInterface");
+  RegisterComponent<LevelFinish>("LevelFinish");
+  RegisterComponent<RefreshLFinish>("RefreshLFinish");
+  RegisterComponent<BottomFoor>("BottomFoor");
+  RegisterComponent<GoogleManager>("GoogleManager");
+}
+
 void RegisterDemoComponents() {
   RegisterComponent<DemoMover>("DemoMover");
   RegisterComponent<DemoZone>("DemoZone");
@@ -56,6 +69,7 @@ void RegisterGameComponents() {
   RegisterAudioComponents();
   RegisterMenuComponents();
   RegisterPlayerComponents();
+  RegisterInterfaceComponents();
   RegisterDemoComponents();
   // What a `--report` adds beyond the objects.
   Report::AddSection("state", GameStateReport);

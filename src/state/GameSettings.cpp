@@ -7,6 +7,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "state/ContentSettings.h"
 
 namespace {
 constexpr const char* startScreen = "Startscreen";
@@ -30,14 +31,17 @@ void GameSettings::Awake() {
   Instance = this;
   userNames.assign(leaderboardNames, std::string());
   ConnectLanguageSource();
+  showFPS = ContentSettings::ReadDefault().GetBool("showFPS");
   Time::vSyncCount = 0;
   Time::targetFrameRate = TruncatedRefreshRate();
   // The engine keeps no usage statistics, so there is nothing to switch off.
   GetObject().DontDestroyOnLoad();
   if (SceneManager::Instance().ActiveName() != startScreen) return;
+  FindStartScreenObjects();
   showLogo = true;
   alpha = 0.0f;
   color = Color{1, 1, 1, 0};
+  ApplyColor();
   StartUpDecision();
 }
 

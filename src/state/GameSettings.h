@@ -13,6 +13,7 @@
 
 class AudioSource;
 class Object;
+class Overlay;
 using Languages::Language;
 
 // The game state every scene shares (static fields), and the persistent
@@ -57,12 +58,15 @@ class GameSettings : public Component {
   // Restores every static field to its value at process start (tests).
   static void ResetState();
 
-  // Start screen fade (the fade itself is driven by the start screen).
+  // Start screen fade: the objects found by name on the start screen, cleared once it is gone.
+  Object* logo = nullptr;   // "Logo"
+  Object* text1 = nullptr;  // "CompanyText1"
+  Object* text2 = nullptr;  // "CompanyText2"; may be absent
   Color color{0, 0, 0, 0};  // applied to the logo and texts; each channel 0..1
   bool showLogo = false;    // fading in or held; false: fading out
   float showSpeed = 2.0f;   // alpha units per second
   float alpha = 0.0f;       // current opacity of the fade, 0..1
-  bool showFPS = false;     // draw the frame-time overlay
+  bool showFPS = false;     // draw the frame-time overlay; set from content/settings.json
   float deltaTime = 0.0f;   // smoothed frame time for the overlay, seconds
 
   static void Fields(FieldSet<GameSettings>& f);
@@ -70,6 +74,9 @@ class GameSettings : public Component {
 
   void Awake() override;
   void Start() override;
+  // Every scene: the screenshot key, the start screen's fade, the read-out smoothing.
+  void Update() override;
+  void OnGUI(Overlay& overlay) override;
   void VanishLogo();
 
   // Loads, migrates or writes a fresh set of values, whichever the stores call for.
@@ -90,6 +97,9 @@ class GameSettings : public Component {
   // The display rate cut to whole hertz (59.94 → 59), as the frame-rate target wants it.
   static int TruncatedRefreshRate();
 
+  // The scene the start screen leads to: "MainMenu" once the terms are accepted, else "AGB".
+  static const char* SceneAfterLogo();
+
   // A new audio source on `target` with these settings; it plays only if `playAwake`.
   static AudioSource* AddAudio(Object& target, std::string_view clip, bool loop, bool playAwake, float vol,
                                float minDist);
@@ -101,6 +111,12 @@ class GameSettings : public Component {
   static bool CheckTouch(float x1, float y1, float x2, float y2, int touchNr);
   // The same test on the mouse pointer.
   static bool CheckMouse(float x1, float y1, float x2, float y2);
+
+ private:
+  void FindStartScreenObjects();
+  void FadeLogo();
+  // The logo and the texts take `color`.
+  void ApplyColor();
 };
 
 template <>

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
+#include "game/Bootstrap.h"
 #include "game/GameComponents.h"
+#include "localisation/World.h"
 #include "platform/content/SceneLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -16,6 +18,7 @@
 #include "platform/engine/PlatformComponents.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputReplayer.h"
+#include "state/GameSettings.h"
 
 // A headless engine on the built content, with this folder's fixture scenes,
 // a fresh data folder per test and the fixed 1/60 s step.
@@ -53,6 +56,15 @@ class SceneTest : public ::testing::Test {
     std::filesystem::remove_all(dataDir_);
   }
 
+  // As `--scene NAME` does: a fresh game state, then the start screen's
+  // persistent objects and the store's start-up decision (unless NAME is the
+  // start screen). Call Load(NAME) afterwards.
+  void Bootstrap(const std::string& firstScene) {
+    GameSettings::ResetState();
+    World::Reset();
+    ::Bootstrap::Prepare(firstScene);
+  }
+
   void Load(const std::string& scene) { ASSERT_TRUE(SceneManager::Instance().LoadSceneNow(scene)) << scene; }
 
   // Plays a recorded input file from tests/scenes from the next frame on.
@@ -67,6 +79,12 @@ class SceneTest : public ::testing::Test {
   void RunSeconds(float s) { RunFrames(static_cast<int>(s * 60.0f + 0.5f)); }
 
   Object* Find(const std::string& name) { return SceneManager::Instance().Find(name); }
+  // "UI/Panel/Title": a root object by name, then its children by path.
+  Object* FindPath(const std::string& path) {
+    size_t slash = path.find('/');
+    Object* root = Find(path.substr(0, slash));
+    return root && slash != std::string::npos ? root->FindChild(path.substr(slash + 1)) : root;
+  }
 
   bool drawing = false;  // set before SetUp runs (in the test's constructor) for screenshot tests
 

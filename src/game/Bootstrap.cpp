@@ -1,0 +1,25 @@
+#include "game/Bootstrap.h"
+
+#include "platform/content/SceneLoader.h"
+#include "platform/core/Object.h"
+#include "platform/core/SceneManager.h"
+#include "state/GameSettings.h"
+
+namespace {
+constexpr const char* startScreen = "Startscreen";
+}
+
+bool Bootstrap::NeedsPersistentObjects(const std::string& firstScene) { return firstScene != startScreen; }
+
+void Bootstrap::Prepare(const std::string& firstScene) {
+  if (!NeedsPersistentObjects(firstScene)) return;
+  SceneManager& scenes = SceneManager::Instance();
+  // By name, not by Instance: a finished earlier run in the same process may leave a stale one.
+  if (!scenes.Find("GameSettings")) {
+    // Outside the start screen the settings object skips its logo and the
+    // store; the start-up decision runs here instead.
+    Object& settings = SceneLoader::Instantiate("GameSettings", scenes.Active(), {0, 0, 0}, 0.0f);
+    if (auto* gs = settings.GetComponent<GameSettings>()) gs->StartUpDecision();
+  }
+  if (!scenes.Find("GameAudio")) SceneLoader::Instantiate("GameAudio", scenes.Active(), {0, 0, 0}, 0.0f);
+}
