@@ -1,5 +1,6 @@
 #include "player/Player.h"
 
+#include "interface/GameInterface.h"
 #include "level/DirectionField.h"
 #include "level/DirectionFieldDeactivated.h"
 #include "localisation/World.h"
@@ -151,10 +152,10 @@ void Player::FrameSteps() {
   Growth();
 }
 
-// The level interface's pause and power-up window flags freeze the character;
-// until that interface exists nothing pauses it.
-bool Player::Paused() const { return false; }
-bool Player::Frozen() const { return Paused(); }
+// The pause and an open power-up offer freeze the character; only the pause
+// silences the bubbles.
+bool Player::Paused() const { return GameInterface::isPaused; }
+bool Player::Frozen() const { return GameInterface::isPaused || GameInterface::isUpgradeMenu; }
 
 void Player::BubbleLoop() {
   AudioSource* bubble = sourceBubble;

@@ -1,4 +1,5 @@
 #include "level/DirectionField.h"
+#include "level/RefreshLFinish.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
 #include "player/Player.h"
@@ -27,8 +28,10 @@ void Player::ReachTop() {
   GameSettings::gameSpeed = 1.0f;
   PlaySound(Yahoo, 0.8f);
   if (!GameSettings::coopMode) {
-    // The overlay refreshes itself once the finish-line element exists.
-    if (Object* overlay = levelFinish.Get()) overlay->SetActive(true);
+    if (Object* overlay = levelFinish.Get()) {
+      if (auto* refresh = overlay->GetComponent<RefreshLFinish>()) refresh->RefreshPosition();
+      overlay->SetActive(true);
+    }
     if (Object* text = finish.Get()) text->SetActive(true);
     CancelInvoke();
     Invoke("NextLevel", 2.0f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SceneTestSupport.h"
+#include "interface/GameInterface.h"
 #include "level/DirectionField.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
@@ -18,6 +19,7 @@ class PlayerScene : public SceneTest {
     SetScreen(1080, 1920);
   }
   void TearDown() override {
+    GameInterface::isPaused = GameInterface::isUpgradeMenu = false;
     GameSettings::ResetState();
     SceneTest::TearDown();
   }

@@ -301,3 +301,20 @@ TEST_F(PlayerTest, ARemovedSignCountsAsNoSign) {
   p->Lose();          // drops the followed sign without touching it
   EXPECT_FALSE(p->prevFollowedSign);
 }
+
+TEST_F(PlayerTest, PauseAndAnOpenOfferFreezeTheCharacter) {
+  for (bool* flag : {&GameInterface::isPaused, &GameInterface::isUpgradeMenu}) {
+    Load("PlayerLaunchLevel");
+    RunFrames(1);
+    Player* p = PlayerNamed();
+    Launch(*p);
+    RunFrames(5);
+    Vec3 before = Pos(*p);
+    *flag = true;
+    RunFrames(30);
+    EXPECT_EQ(Pos(*p), before);
+    *flag = false;
+    RunFrames(1);
+    EXPECT_GT(Pos(*p).y, before.y);
+  }
+}
