@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "BenchLevel.h"
 #include "platform/content/SceneLoader.h"
@@ -55,39 +56,26 @@ void StartEngine(bool drawing) {
 
 const char* SceneName(bool moving) { return moving ? "BenchMoving" : "BenchStill"; }
 
-void BM_BuildLevel(benchmark::State& state) {
+// Builds the level once per iteration; `fromDisk` reads and parses the file every
+// time (a level's first load) instead of reusing the parsed file (a restart).
+void BuildLevel(benchmark::State& state, bool fromDisk) {
   bool moving = state.range(0) != 0;
   StartEngine(false);
   fs::path file = ContentDir() / "scenes" / (std::string(SceneName(moving)) + ".json");
   for (auto _ : state) {
-    Scene scene("Bench");
-    SceneLoader::BuildFromFile(file, scene);
-    benchmark::DoNotOptimize(scene.Objects().size());
+    if (fromDisk) SceneLoader::ClearTemplateCache();
+    auto scene = std::make_unique<Scene>("Bench");
+    SceneLoader::BuildFromFile(file, *scene);
+    benchmark::DoNotOptimize(scene->Objects().size());
     state.PauseTiming();
-    scene.~Scene();
-    new (&scene) Scene("Bench");
+    scene.reset();
     state.ResumeTiming();
   }
   Engine::Stop();
 }
 
-// The same with the file read and parsed every time (the first load of a level).
-void BM_BuildLevelFromDisk(benchmark::State& state) {
-  bool moving = state.range(0) != 0;
-  StartEngine(false);
-  fs::path file = ContentDir() / "scenes" / (std::string(SceneName(moving)) + ".json");
-  for (auto _ : state) {
-    SceneLoader::ClearTemplateCache();
-    Scene scene("Bench");
-    SceneLoader::BuildFromFile(file, scene);
-    benchmark::DoNotOptimize(scene.Objects().size());
-    state.PauseTiming();
-    scene.~Scene();
-    new (&scene) Scene("Bench");
-    state.ResumeTiming();
-  }
-  Engine::Stop();
-}
+void BM_BuildLevel(benchmark::State& state) { BuildLevel(state, false); }
+void BM_BuildLevelFromDisk(benchmark::State& state) { BuildLevel(state, true); }
 
 void RunFrames(benchmark::State& state, bool drawing) {
   bool moving = state.range(0) != 0;
