@@ -51,7 +51,7 @@ void FieldCodec<ObjectRef>::Read(ObjectRef& m, const nlohmann::json& j, FieldCon
   if (j.is_null()) return;
   if (!j.is_string()) c.Fail("expected the name of an object, got " + JsonKind(j));
   m.path = j.get<std::string>();
-  FieldContext where = c;
+  FieldContext where = c.Location();
   Object* owner = c.currentObject;
   c.Defer([&m, where, owner](Scene& scene) {
     m.object = FieldContext::FindForReference(scene, m.path, owner);

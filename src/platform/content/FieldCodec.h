@@ -160,7 +160,7 @@ struct FieldCodec<ComponentRef<T>> {
     if (FieldJson::IsNull(j)) return;
     if (!FieldJson::IsString(j)) c.Fail("expected the name of an object, got " + JsonKind(j));
     m.path = FieldJson::String(j);
-    FieldContext where = c;
+    FieldContext where = c.Location();
     Object* owner = c.currentObject;
     c.Defer([&m, where, owner](Scene& scene) {
       Object* o = FieldContext::FindForReference(scene, m.path, owner);

@@ -15,6 +15,15 @@ std::string FieldContext::Where() const {
   return s;
 }
 
+FieldContext FieldContext::Location() const {
+  FieldContext where;
+  where.file = file;
+  where.objectPath = objectPath;
+  where.field = field;
+  where.fieldOwner = fieldOwner;
+  return where;
+}
+
 void FieldContext::Fail(const std::string& what) const { throw ContentError(Where() + ": " + what); }
 
 void FieldContext::ResolveAll(Scene& scene) {

@@ -14,6 +14,15 @@ class Scene;
 // only be resolved once the whole scene exists.
 class FieldContext {
  public:
+  FieldContext() = default;
+  // A copy keeps where it reads, not the pending references: every reference
+  // keeps a copy for its error message, and copies that carried the list
+  // would nest it once per reference.
+  FieldContext(const FieldContext& o)
+      : file(o.file), objectPath(o.objectPath), field(o.field), fieldOwner(o.fieldOwner),
+        currentObject(o.currentObject) {}
+  FieldContext& operator=(const FieldContext&) = delete;
+
   std::string file;
   std::string objectPath;
   std::string field;
@@ -26,6 +35,9 @@ class FieldContext {
   void SetField(std::string_view name) { SetField({}, name); }
 
   [[noreturn]] void Fail(const std::string& what) const;
+  // Where we are, without the pending references: what a deferred check keeps
+  // for its error message (a full copy would carry every earlier reference along).
+  FieldContext Location() const;
   std::string Where() const;
 
   // Finds an object by name or path in the scene being built (inactive ones
