@@ -9,17 +9,19 @@ std::vector<std::string>& Store() {
 }
 bool echo = true;
 
-void Write(std::string_view prefix, std::string_view line) {
+// Plain lines go to stdout, warnings and errors to stderr, so a run that fails
+// leaves only its reason on stderr.
+void Write(std::string_view prefix, std::string_view line, std::ostream& out) {
   std::string text(prefix);
   text += line;
-  if (echo) std::cerr << text << '\n';
+  if (echo) out << text << '\n';
   Store().push_back(std::move(text));
 }
 }  // namespace
 
-void Log::Info(std::string_view line) { Write("", line); }
-void Log::Warning(std::string_view line) { Write("Warning: ", line); }
-void Log::Error(std::string_view line) { Write("Error: ", line); }
+void Log::Info(std::string_view line) { Write("", line, std::cout); }
+void Log::Warning(std::string_view line) { Write("Warning: ", line, std::cerr); }
+void Log::Error(std::string_view line) { Write("Error: ", line, std::cerr); }
 const std::vector<std::string>& Log::Lines() { return Store(); }
 void Log::Clear() { Store().clear(); }
 void Log::SetEcho(bool on) { echo = on; }

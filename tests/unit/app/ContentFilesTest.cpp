@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -20,7 +21,7 @@ TEST(ContentFiles, EverySceneAndTemplateLoads) {
 
 TEST(ContentFiles, CheckerNamesTheBrokenFile) {
   RegisterPlatformComponents();
-  auto dir = std::filesystem::temp_directory_path() / "tapway_content_check";
+  auto dir = std::filesystem::temp_directory_path() / ("tapway_content_check_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "scenes");
   std::ofstream(dir / "scenes" / "Fine.json") << R"({"objects": [{"name": "A"}]})";

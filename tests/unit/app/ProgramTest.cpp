@@ -2,12 +2,12 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 struct RunResult {
   int code = -1;
-  std::string output;  // stdout and stderr
+  std::string output;      // stdout and stderr
+  std::string stderrText;  // stderr alone
 };
 
 class ProgramTest : public ::testing::Test {
@@ -28,18 +29,28 @@ class ProgramTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  RunResult Tapway(const std::string& args) {
-    std::string cmd = std::string(TAPWAY_BINARY) + " --data-dir " + (dir / "data").string() + " " + args + " 2>&1";
+  // Each run gets a data folder of its own unless `data` names a shared one.
+  RunResult Tapway(const std::string& args, const std::string& data = "") {
+    fs::path dataDir = dir / (data.empty() ? "data" + std::to_string(runs++) : data);
+    fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
+    std::string cmd = std::string(TAPWAY_BINARY) + " --data-dir " + dataDir.string() + " " + args + " > " +
+                      out.string() + " 2> " + err.string();
     RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), p)) r.output += buf.data();
-    int status = pclose(p);
+    int status = std::system(cmd.c_str());
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.stderrText = ReadText(err);
+    r.output = ReadText(out) + r.stderrText;
     return r;
+  }
+  static std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
   }
   nlohmann::json ReadReport(const fs::path& file) { return nlohmann::json::parse(std::ifstream(file)); }
   fs::path dir;
+  int runs = 0;
 };
 
 TEST_F(ProgramTest, DemoRunsHeadlessAndWritesItsReport) {
@@ -77,7 +88,7 @@ TEST_F(ProgramTest, BrokenSceneExitsWithOneLineNamingFileObjectAndField) {
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.output.find("Broken.json: object 'Box': field 'BoxCollider.size': expected [x, y]"), std::string::npos)
       << r.output;
-  EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+  EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 1) << r.stderrText;
 }
 
 TEST_F(ProgramTest, BadArgumentsExitWithCodeTwo) {

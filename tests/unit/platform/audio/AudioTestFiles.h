@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -69,7 +70,7 @@ class ContentFolderTest : public ::testing::Test {
     Time::Reset();
     Log::Clear();
     previousContent = Paths::ContentDir();
-    content = std::filesystem::temp_directory_path() / "tapway_audio_content";
+    content = std::filesystem::temp_directory_path() / ("tapway_audio_content_" + std::to_string(::getpid()));
     std::filesystem::remove_all(content);
     WriteWav(content / "sounds" / "tick.wav", 22050, 11025);
     WriteWav(content / "music" / "menu.wav", 22050, 44100);

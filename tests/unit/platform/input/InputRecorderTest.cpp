@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -82,7 +83,7 @@ TEST_F(InputRecorderTest, ReplayShowsTheSameTouchesEveryFrame) {
 }
 
 TEST_F(InputRecorderTest, StreamsEachLineToItsFile) {
-  auto path = std::filesystem::temp_directory_path() / "tapway_input_recording.txt";
+  auto path = std::filesystem::temp_directory_path() / ("tapway_input_recording_" + std::to_string(::getpid()) + ".txt");
   {
     InputRecorder recorder;
     recorder.Start(path);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"2 down 0 1.5.2 3", "x must"}, BadLine{"0 down 1 1 2", "comes after frame 1"}));
 
 TEST_F(InputReplayerTest, FileErrorsNameThePath) {
-  auto path = std::filesystem::temp_directory_path() / "tapway_bad_replay.txt";
+  auto path = std::filesystem::temp_directory_path() / ("tapway_bad_replay_" + std::to_string(::getpid()) + ".txt");
   std::ofstream(path) << "0 down 0 1 2\n0 up 0 1\n";
   InputReplayer replayer;
   try {
