@@ -127,7 +127,10 @@ void GameInterface::BindButtons() {
   Bind(languageButton, &GameInterface::TaskOnClickLanguage, this);
   Bind(leaderboardsButton, &GameInterface::TaskOnClickLeaderboards, this);
   Bind(framerateButton, &GameInterface::TaskOnClickFramerate, this);
-  if (!GameSettings::coopMode) BindPowerUps();
+  if (!GameSettings::coopMode)
+    BindPowerUps();
+  else
+    HideSinglePlayerControls();
   if (buttonsRequest.size() > 3) {
     Bind(buttonsRequest[2], &GameInterface::TaskOnClickYesExit, this);
     Bind(buttonsRequest[3], &GameInterface::TaskOnClickNoExit, this);
@@ -152,6 +155,12 @@ void GameInterface::BindPowerUps() {
     Bind(buttonsRequest[0], &GameInterface::TaskOnClickYes, this);
     Bind(buttonsRequest[1], &GameInterface::TaskOnClickNo, this);
   }
+}
+
+// Every level carries the same interface; co-op offers no power-ups and no restart.
+void GameInterface::HideSinglePlayerControls() {
+  for (const Ref<Button>* b : {&shieldButton, &slowmoButton, &restartButton})
+    if (Button* button = b->get()) button->GetObject().SetActive(false);
 }
 
 void GameInterface::PlaceTallSettings() {

@@ -139,6 +139,7 @@ class GameInterface : public Component {
   // First-frame steps.
   void BindButtons();
   void BindPowerUps();
+  void HideSinglePlayerControls();
   void PlaceTallSettings();
   void MakeLevelFinish();
   void SetUpEndless();

@@ -75,8 +75,10 @@ void Tint(const ObjectRef& o, Color colour, Color shadow) {
   if (auto* s = obj->GetComponent<Shadow>()) s->effectColor = shadow;
 }
 
-void Remove(const ObjectRef& o) {
+// The reference is cleared too: it would point at freed memory once the removal is done.
+void Remove(ObjectRef& o) {
   if (Object* obj = o.get()) obj->GetScene().Destroy(*obj);
+  o.object = nullptr;
 }
 }  // namespace
 
@@ -92,7 +94,10 @@ bool GameInterface::TutorialScene() const {
 
 void GameInterface::SetTutorialText() {
   auto [id, fallback] = TutorialFor(SceneManager::Instance().ActiveName());
-  if (id.empty()) return;
+  if (id.empty()) {
+    Remove(tutorial);  // every level carries the panel; only the nine tutorials fill it
+    return;
+  }
   Object* o = SceneManager::Instance().Find("Tutorial");
   if (auto* t = o ? o->GetComponent<Text>() : nullptr) t->text = Lookup(id, fallback);
 }

@@ -1,6 +1,27 @@
 #include "interface/LevelAudio.h"
 
-// The music and click components land with the audio subsystem.
-void LevelAudio::Click() {}
-void LevelAudio::StopMusic() {}
-void LevelAudio::SetMusicVolume(float) {}
+#include "audio/ButtonClick.h"
+#include "audio/MusicPlay.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Object.h"
+#include "platform/core/SceneManager.h"
+
+namespace {
+MusicPlay* Music() {
+  Object* audio = SceneManager::Instance().Find("GameAudio");
+  return audio ? audio->GetComponent<MusicPlay>() : nullptr;
+}
+}  // namespace
+
+void LevelAudio::Click() { ButtonClick::PlayOnSettings(); }
+
+void LevelAudio::StopMusic() {
+  if (MusicPlay* music = Music()) music->Stop();
+}
+
+void LevelAudio::SetMusicVolume(float volume) {
+  MusicPlay* music = Music();
+  if (!music) return;
+  for (AudioSource* s : {music->menuSource, music->ingameSource})
+    if (s) s->volume = volume;
+}

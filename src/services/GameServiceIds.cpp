@@ -27,19 +27,22 @@ GameServiceIds::Ids GameServiceIds::Defaults() {
   return ids;
 }
 
-GameServiceIds::Ids& GameServiceIds::Current() {
+GameServiceIds::Ids& GameServiceIds::Storage() {
   static Ids ids = Defaults();
-  if (!ids.loaded) {
-    ids.loaded = true;  // before reading, so a faulty file is reported once
-    Load(Paths::ContentDir() / "settings.json");
-  }
   return ids;
 }
 
-void GameServiceIds::Reset() { Current() = Defaults(); }
+GameServiceIds::Ids& GameServiceIds::Current() {
+  if (!Storage().loaded) Load(Paths::ContentDir() / "settings.json");
+  return Storage();
+}
+
+void GameServiceIds::Reset() { Storage() = Defaults(); }
 
 void GameServiceIds::Load(const std::filesystem::path& settingsFile) {
-  Ids& ids = Current();
+  Ids& ids = Storage();
+  ids = Defaults();
+  ids.loaded = true;  // before reading, so a faulty file is reported once
   if (!std::filesystem::exists(settingsFile)) return;
   const std::string file = settingsFile.string();
   nlohmann::json doc;

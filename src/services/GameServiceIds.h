@@ -21,8 +21,8 @@ class GameServiceIds {
   // "achievement_<levels>_levels": the name of that achievement's entry.
   static std::string AchievementName(int levels);
 
-  // Reads the identifiers from a settings file; faults are logged and the
-  // placeholders stay. A missing file changes nothing.
+  // Takes the identifiers from a settings file, over the placeholders; faults
+  // are logged and the placeholders stay. A missing file leaves the placeholders.
   static void Load(const std::filesystem::path& settingsFile);
   // Back to the placeholders; the next use reads content/settings.json again.
   static void Reset();
@@ -35,6 +35,7 @@ class GameServiceIds {
     std::array<std::string, achievementCount> achievements;
     bool loaded = false;
   };
-  static Ids& Current();
+  static Ids& Storage();  // as it stands
+  static Ids& Current();  // read from the content on first use
   static Ids Defaults();
 };
