@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/FieldCodec.h"
+#include "platform/core/ObjectHandle.h"
 
 class Object;
 class Component;
@@ -12,17 +13,16 @@ class Component;
 class ObjectLink {
  public:
   ObjectLink() = default;
-  ObjectLink(Object* object);  // NOLINT: links are assigned like pointers
+  ObjectLink(Object* object) : handle_(object) {}  // NOLINT: links are assigned like pointers
 
-  Object* Get() const;
+  Object* Get() const { return handle_.Get(); }
   explicit operator bool() const { return Get() != nullptr; }
   Object* operator->() const { return Get(); }
   bool Is(const Object* object) const { return object && Get() == object; }
   void Reset() { *this = ObjectLink(); }
 
  private:
-  Object* object_ = nullptr;
-  const Component* probe_ = nullptr;  // first component when linked, to tell a reused address apart
+  ObjectHandle handle_;
 };
 
 template <>

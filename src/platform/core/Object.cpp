@@ -2,14 +2,39 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "platform/core/ComponentType.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 
-Object::Object(Scene& scene, std::string n) : name(std::move(n)), scene_(&scene) {}
-Object::~Object() = default;
+namespace {
+// Every object alive now, and their transforms, for the raw-pointer checks.
+std::unordered_set<const Object*>& LiveObjects() {
+  static std::unordered_set<const Object*> live;
+  return live;
+}
+std::unordered_set<const Transform*>& LiveTransforms() {
+  static std::unordered_set<const Transform*> live;
+  return live;
+}
+}  // namespace
+
+Object::Object(Scene& scene, std::string n)
+    : name(std::move(n)), scene_(&scene), lifeToken_(std::make_shared<Object* const>(this)) {
+  LiveObjects().insert(this);
+  LiveTransforms().insert(&transform);
+}
+
+Object::~Object() {
+  LiveObjects().erase(this);
+  LiveTransforms().erase(&transform);
+}
+
+bool Object::Exists(const Object* object) { return LiveObjects().count(object) && !object->IsDestroyed(); }
+
+bool Object::Exists(const Transform* t) { return LiveTransforms().count(t) && !t->GetObject().IsDestroyed(); }
 
 bool Object::ActiveInHierarchy() const {
   for (const Object* o = this; o; o = o->parent_)

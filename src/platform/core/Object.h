@@ -79,6 +79,12 @@ class Object {
   void BeginBuilding() { building_ = true; }
   void FinishBuilding();
 
+  // Expires when the object is freed; ObjectHandle holds it weakly.
+  const std::shared_ptr<Object* const>& LifeToken() const { return lifeToken_; }
+  // Whether an object lives at this address now (a check for raw pointers).
+  static bool Exists(const Object* object);
+  static bool Exists(const Transform* transform);
+
   // Marks the object to survive scene loads (moves it to the persistent set).
   void DontDestroyOnLoad();
   bool Persistent() const { return persistent_; }
@@ -99,6 +105,7 @@ class Object {
   bool destroyed_ = false;
   bool persistent_ = false;
   bool building_ = false;  // set while the loader fills fields, so Awake waits
+  std::shared_ptr<Object* const> lifeToken_;
 };
 
 template <class T>

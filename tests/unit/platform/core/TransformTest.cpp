@@ -57,3 +57,24 @@ TEST(Transform, ParentChangeMarksChildPoseChanged) {
   EXPECT_NE(child.transform.PoseVersion(), before);
 }
 }  // namespace
+
+#include "platform/core/ObjectHandle.h"
+
+namespace {
+TEST(ObjectHandle, AnswersNullOnceTheObjectIsMarkedOrFreed) {
+  auto scene = std::make_unique<Scene>("T");
+  Object& o = scene->CreateObject("Sign");
+  ObjectHandle handle(&o);
+  const Transform* t = &o.transform;
+  EXPECT_EQ(handle.Get(), &o);
+  EXPECT_TRUE(Object::Exists(t));
+  scene->Destroy(o);
+  EXPECT_EQ(handle.Get(), nullptr);  // marked: gone for the game at once
+  scene->FlushDestroyed();
+  EXPECT_EQ(handle.Get(), nullptr);
+  EXPECT_FALSE(Object::Exists(t));
+  Object& other = scene->CreateObject("Other");  // may reuse the address
+  EXPECT_EQ(handle.Get(), nullptr);
+  EXPECT_TRUE(ObjectHandle(&other));
+}
+}  // namespace
