@@ -1,6 +1,6 @@
-#include "level/BottomFoor.h"
-
 #include <gtest/gtest.h>
+
+#include "level/BottomFoor.h"
 
 TEST(BottomFoor, TallScreensStartAboveRatio186) {
   const std::tuple<int, int, bool> cases[] = {

@@ -1,10 +1,9 @@
-#include "interface/EndlessList.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
+#include "interface/EndlessList.h"
 #include "platform/core/Random.h"
 
 namespace {

@@ -1,11 +1,10 @@
-#include "services/GameServiceIds.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <fstream>
 
 #include "platform/core/Log.h"
+#include "services/GameServiceIds.h"
 
 class GameServiceIdsTest : public ::testing::Test {
  protected:

@@ -1,7 +1,6 @@
-#include "services/GoogleManager.h"
-
 #include <gtest/gtest.h>
 
+#include "services/GoogleManager.h"
 #include "services/LocalGameServices.h"
 
 using Call = LocalGameServices::Call;

@@ -1,0 +1,246 @@
+#include <fstream>
+
+#include "SceneTestSupport.h"
+#include "interface/GameInterface.h"
+#include "platform/engine/Application.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRect.h"
+#include "player/Player.h"
+
+// The level interface on a single-player fixture level with one enemy.
+class InterfaceTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    Bootstrap("InterfaceLevel");
+    GameSettings::coopMode = false;
+    GameSettings::isEndless = false;
+    GameSettings::language = Language::English;
+    GameSettings::ChangeLanguage(Language::English);
+  }
+  void TearDown() override {
+    Application::SetFocus(true);
+    SceneTest::TearDown();
+  }
+  GameInterface& Start(const std::string& scene = "InterfaceLevel") {
+    Load(scene);
+    RunFrames(1);
+    return *Find("GameInterface")->GetComponent<GameInterface>();
+  }
+  static bool Visible(const ObjectRef& o) { return o.get() && o.get()->ActiveSelf(); }
+  static bool Visible(Button* b) { return b && b->GetObject().ActiveSelf(); }
+  static void Press(const ComponentRef<Button>& b) {
+    ASSERT_TRUE(b.get());
+    b.get()->Click();
+  }
+  void PressKey(KeyCode key) {
+    InputEvent e = InputEvent::Make(InputEventKind::Key);
+    e.key = key;
+    Input::Feed(e);
+    RunFrames(1);
+  }
+};
+
+TEST_F(InterfaceTest, BannerNumberAndTargetsFollowTheLevel) {
+  struct Case {
+    int level;
+    const char* shown;
+    float wordX, nrX;
+  };
+  for (const Case& c : {Case{7, "07", -481, 672}, Case{99, "99", -481, 672}, Case{100, "100", -539, 622}}) {
+    GameSettings::curLevel = c.level;
+    GameInterface& gi = Start();
+    EXPECT_EQ(gi.levelNr->GetComponent<Text>()->text, c.shown);
+    EXPECT_EQ(gi.levelPos.x, c.wordX);
+    EXPECT_EQ(gi.nrPos.x, c.nrX);
+    RunSeconds(1.0f);  // the slide ends exactly on the targets
+    EXPECT_EQ(gi.level->GetComponent<UIRect>()->anchoredPosition.x, c.wordX) << c.level;
+    EXPECT_EQ(gi.levelNr->GetComponent<UIRect>()->anchoredPosition.x, c.nrX) << c.level;
+  }
+}
+
+TEST_F(InterfaceTest, BannerFreezesWhilePausedThenFadesAway) {
+  GameInterface& gi = Start();
+  Press(gi.menuButton);
+  RunSeconds(5.0f);
+  EXPECT_TRUE(gi.moveHor) << "the rise waits on game time";
+  EXPECT_FALSE(gi.stop);
+  Press(gi.continueButton);
+  RunSeconds(4.0f);
+  EXPECT_TRUE(gi.stop);
+  EXPECT_EQ(gi.level.get(), nullptr);
+  EXPECT_EQ(Find("LevelNr"), nullptr);
+}
+
+TEST_F(InterfaceTest, TutorialGoesOnceTheCharacterRisesAboveItsLine) {
+  // The tutorial levels are told apart by name: a copy of the fixture under a tutorial's name.
+  auto dir = std::filesystem::temp_directory_path() / ("tapway_tut_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(std::string(TAPWAY_TEST_SCENES) + "/InterfaceLevel.json", dir / "Level001.json",
+                             std::filesystem::copy_options::overwrite_existing);
+  SceneLoader::AddSceneFolder(dir);
+  GameInterface& gi = Start("Level001");
+  ASSERT_TRUE(gi.tutorial);
+  EXPECT_EQ(Find("Tutorial")->GetComponent<Text>()->text.rfind("The character follows", 0), 0u);
+  Object* player = Find("Player");
+  player->transform.SetPosition({0.0f, -3.7f, 0.0f});
+  RunFrames(1);
+  EXPECT_TRUE(gi.tutorial) << "at -3.7 exactly it stays";
+  player->transform.SetPosition({0.0f, -3.69f, 0.0f});
+  RunFrames(1);
+  EXPECT_FALSE(gi.tutorial);
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(InterfaceTest, OtherLevelsDropTheTutorialPanel) {
+  GameInterface& gi = Start();
+  EXPECT_FALSE(gi.tutorial);
+  EXPECT_EQ(Find("TutorialPanel"), nullptr);
+}
+
+TEST_F(InterfaceTest, PausingTwicePausesOnceAndResumeWhileRunningDoesNothing) {
+  GameInterface& gi = Start();
+  Press(gi.continueButton);
+  EXPECT_FALSE(GameInterface::isPaused);
+  EXPECT_FALSE(Visible(gi.pauseMenu));
+  Press(gi.menuButton);
+  Press(gi.menuButton);
+  EXPECT_TRUE(GameInterface::isPaused);
+  EXPECT_EQ(Time::timeScale, 0.0f);
+  EXPECT_TRUE(Visible(gi.pauseMenu));
+  Press(gi.continueButton);
+  EXPECT_FALSE(GameInterface::isPaused);
+  EXPECT_EQ(Time::timeScale, 1.0f);
+}
+
+TEST_F(InterfaceTest, BackAndMenuKeysToggleThePause) {
+  Start();
+  for (KeyCode key : {KeyCode::Escape, KeyCode::Menu}) {
+    PressKey(key);
+    EXPECT_TRUE(GameInterface::isPaused);
+    PressKey(key);
+    EXPECT_FALSE(GameInterface::isPaused);
+  }
+}
+
+TEST_F(InterfaceTest, LosingTheWindowPausesTheLevel) {
+  GameInterface& gi = Start();
+  Application::SetFocus(false);
+  RunFrames(1);
+  EXPECT_TRUE(GameInterface::isPaused);
+  EXPECT_EQ(Time::timeScale, 0.0f);
+  Application::SetFocus(true);
+  RunFrames(2);
+  EXPECT_TRUE(GameInterface::isPaused) << "coming back leaves the pause to the player";
+  Press(gi.continueButton);
+  EXPECT_FALSE(GameInterface::isPaused);
+}
+
+TEST_F(InterfaceTest, ShieldOfferWithTooFewCoins) {
+  GameSettings::coins = 499;
+  GameInterface& gi = Start();
+  Press(gi.shieldButton);
+  EXPECT_TRUE(GameInterface::isUpgradeMenu);
+  EXPECT_TRUE(Visible(gi.upgradeWindow));
+  EXPECT_FALSE(gi.buttonsUpgrade[0]->interactable);
+  EXPECT_TRUE(Visible(gi.notEnoughObject));
+  EXPECT_FALSE(Visible(gi.purchaseObject));
+  EXPECT_EQ(gi.textUpgrade[4]->text, "500");
+}
+
+TEST_F(InterfaceTest, BuyingTheShieldWithExactlyItsPrice) {
+  GameSettings::coins = 500;
+  GameInterface& gi = Start();
+  Press(gi.shieldButton);
+  ASSERT_TRUE(gi.buttonsUpgrade[0]->interactable);
+  Press(gi.buttonsUpgrade[0]);
+  EXPECT_TRUE(Visible(gi.requestWindow));
+  Press(gi.buttonsRequest[0]);
+  EXPECT_EQ(GameSettings::coins, 0);
+  EXPECT_EQ(PreferenceStore::Instance().GetInt("Coins"), 0);
+  EXPECT_TRUE(GameSettings::shield);
+  EXPECT_FALSE(GameInterface::isUpgradeMenu);
+  EXPECT_TRUE(Visible(gi.activatedWindow));
+  EXPECT_EQ(gi.textUpgrade[7]->text, "Shield activated");
+  RunFrames(1);
+  EXPECT_FALSE(Visible(gi.shieldButton.get()));
+  EXPECT_TRUE(Visible(gi.slowmoButton.get()));
+  RunSeconds(5.1f);
+  EXPECT_FALSE(Visible(gi.activatedWindow));
+}
+
+TEST_F(InterfaceTest, NoShieldButtonWithoutEnemies) {
+  GameInterface& gi = Start("InterfaceNoEnemies");
+  RunFrames(2);
+  EXPECT_FALSE(gi.enemiesExist);
+  EXPECT_FALSE(Visible(gi.shieldButton.get()));
+  EXPECT_FALSE(gi.shieldButton->interactable);
+  EXPECT_TRUE(Visible(gi.slowmoButton.get()));
+}
+
+TEST_F(InterfaceTest, SlowMotionButtonTogglesThePaceOnceBought) {
+  GameSettings::coins = 1000;
+  GameInterface& gi = Start();
+  Press(gi.slowmoButton);
+  Press(gi.buttonsUpgrade[0]);
+  Press(gi.buttonsRequest[0]);
+  EXPECT_TRUE(GameSettings::slowmo);
+  EXPECT_EQ(GameSettings::gameSpeed, 0.5f);
+  EXPECT_EQ(GameSettings::coins, 0);
+  gi.TaskOnClickSlowmo();
+  EXPECT_EQ(GameSettings::gameSpeed, 1.0f);
+  gi.TaskOnClickSlowmo();
+  EXPECT_EQ(GameSettings::gameSpeed, 0.5f);
+  EXPECT_FALSE(GameInterface::isUpgradeMenu) << "a bought slow motion opens no offer";
+}
+
+TEST_F(InterfaceTest, EndlessRestartStartsANewRun) {
+  GameSettings::isEndless = true;
+  GameSettings::hearts = 0;
+  GameSettings::curLevel = 9;
+  GameSettings::levelSP = 301;
+  GameInterface& gi = Start();
+  Press(gi.restartButton2);
+  EXPECT_EQ(GameSettings::hearts, 4);
+  EXPECT_EQ(GameSettings::curLevel, 1);
+  EXPECT_EQ(GameSettings::endlessLevel, 0);
+  ASSERT_EQ(GameSettings::levelList.size(), 100u);
+  for (int i = 0; i < 4; ++i) EXPECT_LE(GameSettings::levelList[i], 20);
+  EXPECT_TRUE(Log::Contains("Level: " + std::to_string(GameSettings::levelList[0])));
+}
+
+TEST_F(InterfaceTest, VolumeReadoutShowsFirstThenSteps) {
+  GameSettings::sfxValue = 90;
+  GameInterface& gi = Start();
+  Press(gi.menuButton);
+  Press(gi.sfxButton);
+  EXPECT_EQ(GameSettings::sfxValue, 90) << "the first press only shows the value";
+  EXPECT_EQ(gi.sfxPercent->GetComponent<Text>()->text, "90%");
+  Press(gi.sfxButton);
+  Press(gi.sfxButton);
+  EXPECT_EQ(GameSettings::sfxValue, 0) << "100 wraps to 0";
+  EXPECT_EQ(PreferenceStore::Instance().GetInt("SFXValue"), 0);
+  RunFrames(1);
+  EXPECT_EQ(gi.sfxSymbol->sprite.name, "icon_volume_off");
+  RunSeconds(2.1f);  // real time, while paused
+  EXPECT_FALSE(Visible(gi.sfxPercent));
+  Press(gi.sfxButton);
+  EXPECT_EQ(GameSettings::sfxValue, 0) << "shown again, not changed";
+}
+
+TEST_F(InterfaceTest, LanguageButtonCyclesAndSavesOneToFive) {
+  GameInterface& gi = Start();
+  Press(gi.menuButton);
+  for (int press = 1; press <= 5; ++press) {
+    Press(gi.languageButton);
+    EXPECT_EQ(PreferenceStore::Instance().GetInt("Language"), (press % 5) + 1);
+  }
+  EXPECT_EQ(GameSettings::language, Language::English);
+  Press(gi.languageButton);
+  RunFrames(1);
+  EXPECT_EQ(gi.text[0]->text, "- Pause -");
+  EXPECT_EQ(gi.languageSymbol->sprite.name, "flag_de");
+}
