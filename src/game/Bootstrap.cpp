@@ -4,6 +4,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
 #include "state/GameSettings.h"
+#include "state/SceneNames.h"
 
 namespace {
 constexpr const char* startScreen = "Startscreen";
@@ -22,4 +23,11 @@ void Bootstrap::Prepare(const std::string& firstScene) {
     if (auto* gs = settings.GetComponent<GameSettings>()) gs->StartUpDecision();
   }
   if (!scenes.Find("GameAudio")) SceneLoader::Instantiate("GameAudio", scenes.Active(), {0, 0, 0}, 0.0f);
+  // A level started by name is played as its level button would start it.
+  LevelScene level = LevelScene::Parse(firstScene);
+  if (level.isLevel) {
+    GameSettings::coopMode = level.coop;
+    GameSettings::isEndless = false;
+    GameSettings::curLevel = level.number;
+  }
 }

@@ -19,15 +19,6 @@
 #include "state/GameSettings.h"
 
 namespace {
-constexpr std::string_view levelPrefix = "Level";
-constexpr std::string_view coopPrefix = "LevelCoop";
-
-int ParseNumber(std::string_view digits) {
-  int n = 0;
-  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || n <= 0) return 0;
-  return n;
-}
 
 std::string LookupOr(const char* id, const char* fallback) {
   std::string text = World::Localisation().GetText(id);
@@ -44,17 +35,7 @@ void TemporaryLevelList::Fields(FieldSet<TemporaryLevelList>& f) {
       .Add("fontSize", &TemporaryLevelList::fontSize);
 }
 
-TemporaryLevelList::LevelEntry TemporaryLevelList::ParseLevel(std::string_view name) {
-  LevelEntry e;
-  if (name.starts_with(coopPrefix)) {
-    e.number = ParseNumber(name.substr(coopPrefix.size()));
-    e.coop = e.number > 0;
-  } else if (name.starts_with(levelPrefix)) {
-    e.number = ParseNumber(name.substr(levelPrefix.size()));
-  }
-  e.isLevel = e.number > 0;
-  return e;
-}
+TemporaryLevelList::LevelEntry TemporaryLevelList::ParseLevel(std::string_view name) { return LevelScene::Parse(name); }
 
 std::string TemporaryLevelList::Label(std::string_view sceneName) {
   LevelEntry e = ParseLevel(sceneName);

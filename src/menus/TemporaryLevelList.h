@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/SceneNames.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +17,7 @@ class Object;
 // scenes. A level button starts its level the way level selection does.
 class TemporaryLevelList : public Component {
  public:
-  // What a scene name says about the level it holds.
-  struct LevelEntry {
-    bool isLevel = false;  // "Level<n>" or "LevelCoop<n>"
-    bool coop = false;     // a co-op level
-    int number = 0;        // level number from 1; 0 for other scenes
-  };
+  using LevelEntry = LevelScene;  // what a scene name says about the level it holds
 
   ObjectRef content;                             // the scroll content the buttons go into
   std::vector<std::string> extraScenes{"Demo"};  // listed after the levels when they exist
