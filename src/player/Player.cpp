@@ -57,7 +57,8 @@ void Player::Start() {
   SetUpShadow();
   SetUpScreen();
   SetUpAutomatic();
-  // Water bubbles and the grappling hook's objects join with their elements.
+  SetUpBubbles();
+  SetUpHook();
 }
 
 void Player::AddSources() {
@@ -186,16 +187,11 @@ void Player::CanTouch() { canTouch = true; }
 float Player::VerticalMove() const { return std::fabs(fingerDown.y - fingerUp.y); }
 float Player::HorizontalValMove() const { return std::fabs(fingerDown.x - fingerUp.x); }
 
-// Spinning tops and the grappling hook attach here when those elements arrive.
-void Player::Spinning() {}
-void Player::GrapplingHook() {}
-void Player::ResetGrapplingHook() {}
-
 void Player::Operations(OperationSet<Player>& o) {
   o.Add("Speed", &Player::Speed).Add("CanTouch", &Player::CanTouch);
   o.Add("PlayDestructionSound", &Player::PlayDestructionSound);
   o.Add("Lose", &Player::Lose)
       .Add("RestartLevel", &Player::RestartLevel)
       .Add("NextLevel", &Player::NextLevel);
-  o.Add("MultiplayerFinish", &Player::MultiplayerFinish);
+  o.Add("MultiplayerFinish", &Player::MultiplayerFinish).Add("StartBubble", &Player::StartBubble);
 }

@@ -11,7 +11,11 @@
 #include "player/ObjectLink.h"
 
 class AudioSource;
+class Collider;
 class DirectionField;
+class GrappleHookTarget;
+class LineMovement;
+class Spin;
 class Text;
 
 // The character. It travels on its own along its heading; taps, swipes and the
@@ -125,9 +129,11 @@ class Player : public Component {
   TemplateName waterSplash;
   TemplateName bubbleObject;
   ObjectLink grappleHookTarget;
-  Vec3 mousePosition;  // world position of the followed finger
-  Vec3 directionFree;  // heading for Free: the character travels along -directionFree
-  Vec3 relativeDistance;
+  GrappleHookTarget* hookTargetScript = nullptr;  // the marker's component, made with it
+  Vec3 mousePosition;                             // world position of the followed finger
+  Vec3 directionFree;                          // heading for Free: the character travels along -directionFree
+  Vec3 relativeDistance;                       // world offset from the top the character clings to
+  LineMovement* lineMovementScript = nullptr;  // the hook head's component, made with it
   ObjectLink bubblePS;
   AudioSource* sourceSwish = nullptr;
   AudioSource* sourcePlop = nullptr;
@@ -204,10 +210,15 @@ class Player : public Component {
   void MultiplayerFinish();
   void NextLevel();
 
-  // Shared by the contacts: grappling and tops attach here once they exist.
+  // Spinning tops and the grappling hook.
   void Spinning();
   void GrapplingHook();
+  // The nearest visible sign, top or teleporter from min to max units away; the character itself if none.
+  Object* FindClosestEnemy(float min, float max);
+  void ShootGrappleHook();
+  void MoveTowardsGrapplingTarget();
   void ResetGrapplingHook();
+  void StartBubble();
 
   // Rotation of the character in 0..360 degrees, as the turning rules read it.
   float CurrentRotation() const;
@@ -267,6 +278,30 @@ class Player : public Component {
   void ReachBottom();
   void RestAtStart(Direction heading, float rotation);
   void EnterField(Object& other);
+  void TouchJelly(Object& jelly, const Collision& collision);
+  void EnterBarrier(Object& barrier);
+  void EnterEnemy(Object& enemy);
+  void EnterKey(Object& key);
+  void EnterOwnedKey(Object& key);
+  void EnterIncrease();
+  void EnterWater(Collider& area);
+  void ExitBarrier(Object& barrier);
+  void ExitKey(Object& key);
+  void ExitWater();
+  bool Concerns(const Object& barrier) const;
+
+  // Tops and the hook.
+  void AttachToTop(Object& top, bool resetHook);
+  void LetGo(Spin& top, Vec3 d, float a);
+  void TakeHookItem();
+  void AimHook();
+  void ShootOnTap();
+  bool HookWorks() const;
+  bool InSight(const Object& candidate) const;
+  void SetUpBubbles();
+  void SetUpHook();
+  LineMovement* Head() const;
+  GrappleHookTarget* Marker() const;
   std::optional<Vec3> TeleportTarget(Object& teleporter) const;
 };
 

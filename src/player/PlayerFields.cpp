@@ -1,3 +1,5 @@
+#include "level/GrappleHookTarget.h"
+#include "level/LineMovement.h"
 #include "platform/audio/AudioSource.h"
 #include "player/Player.h"
 
@@ -46,8 +48,9 @@ void Player::Fields(FieldSet<Player>& f) {
       .Runtime("rope", &P::rope)
       .Runtime("lineMovement", &P::lineMovement);
   f.Runtime("hookPS", &P::hookPS).Add("waterSplash", &P::waterSplash).Add("bubbleObject", &P::bubbleObject);
-  f.Runtime("grappleHookTarget", &P::grappleHookTarget).Runtime("mousePosition", &P::mousePosition);
-  f.Runtime("directionFree", &P::directionFree).Runtime("relativeDistance", &P::relativeDistance);
+  f.Runtime("grappleHookTarget", &P::grappleHookTarget).Runtime("hookTargetScript", &P::hookTargetScript);
+  f.Runtime("mousePosition", &P::mousePosition).Runtime("directionFree", &P::directionFree);
+  f.Runtime("relativeDistance", &P::relativeDistance).Runtime("lineMovementScript", &P::lineMovementScript);
   f.Runtime("bubblePS", &P::bubblePS);
   f.Runtime("sourceSwish", &P::sourceSwish).Runtime("sourcePlop", &P::sourcePlop);
   f.Runtime("sourceSplat", &P::sourceSplat).Runtime("sourceDestroying", &P::sourceDestroying);
