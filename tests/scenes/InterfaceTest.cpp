@@ -244,3 +244,44 @@ TEST_F(InterfaceTest, LanguageButtonCyclesAndSavesOneToFive) {
   EXPECT_EQ(gi.text[0]->text, "- Pause -");
   EXPECT_EQ(gi.languageSymbol->sprite.name, "flag_de");
 }
+
+// Off-screen pictures of the pause overlay and of an offer in two languages;
+// TAPWAY_SHOT_DIR keeps them for a look, else they go to a temporary folder.
+class InterfaceScreenTest : public InterfaceTest {
+ protected:
+  InterfaceScreenTest() { drawing = true; }
+  std::filesystem::path Shot(const std::string& name) {
+    const char* keep = std::getenv("TAPWAY_SHOT_DIR");
+    auto dir = keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path();
+    auto file = dir / ("tapway_" + std::to_string(::getpid()) + "_" + name + ".png");
+    if (keep) file = dir / (name + ".png");
+    Engine::ScreenshotNextFrame(file.string());
+    RunFrames(1);
+    return file;
+  }
+};
+
+TEST_F(InterfaceScreenTest, PauseOverlayAndShieldOfferDraw) {
+  GameSettings::coins = 620;
+  for (Language lang : {Language::English, Language::German}) {
+    GameSettings::language = lang;
+    GameSettings::ChangeLanguage(lang);
+    GameInterface& gi = Start();
+    RunSeconds(3.0f);
+    Press(gi.menuButton);
+    RunFrames(1);
+    std::string tag = lang == Language::English ? "en" : "de";
+    auto pause = Shot("pause_" + tag);
+    EXPECT_TRUE(std::filesystem::exists(pause));
+    Press(gi.continueButton);
+    Press(gi.shieldButton);
+    auto offer = Shot("shield_" + tag);
+    EXPECT_TRUE(std::filesystem::exists(offer));
+    EXPECT_EQ(gi.textUpgrade[0]->text,
+              lang == Language::English ? "Shield" : World::Localisation().GetText("TXT_SHIELD"));
+    if (!std::getenv("TAPWAY_SHOT_DIR")) {
+      std::filesystem::remove(pause);
+      std::filesystem::remove(offer);
+    }
+  }
+}

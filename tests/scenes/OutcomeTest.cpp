@@ -141,7 +141,7 @@ TEST_F(OutcomeTest, EndlessHeartsStopAtTenAndTheListRunsOn) {
   GameSettings::endlessLevel = 0;
   GameSettings::levelList.clear();
   for (int i = 1; i <= 100; ++i) GameSettings::levelList.push_back(i);
-  PlaceAt(5);  // levelList[1] = 2 sits at build index 5
+  PlaceAt(4);  // levelList[1] = 2 sits at build index 5, just after
   P().NextLevel();
   RunFrames(1);
   EXPECT_EQ(GameSettings::hearts, 10);
