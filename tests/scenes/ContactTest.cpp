@@ -219,3 +219,17 @@ TEST_F(PlayerContacts, SwimmingAfterAUsedUpSignHasGoneTakesNoBoostFromIt) {
   EXPECT_EQ(p->speedBoost, 1.0f);
   EXPECT_EQ(p->speed, p->normalSpeed);
 }
+
+TEST_F(PlayerContacts, TheRecordedSwimTurnsBySwipesAndLeavesTheFastWaterFast) {
+  Player* p = Start("ContactWaterLevel");
+  PlayInput("ContactWaterLevel.input");
+  RunFrames(45);
+  EXPECT_TRUE(p->isFreeMovement);
+  EXPECT_EQ(p->direction, Player::Direction::Right);
+  RunFrames(15);
+  EXPECT_EQ(p->direction, Player::Direction::Up);
+  ASSERT_TRUE(RunUntil([&] { return p->finishPlayer; }));
+  EXPECT_EQ(p->waterCount, 0);
+  EXPECT_EQ(p->speedBoost, 1.5f);
+  EXPECT_GT(Pos(*p).x, 0.3f);  // where the swipe up caught it
+}
