@@ -22,8 +22,8 @@ class Text;
 // level's elements change that heading. The class is split over files by
 // concern: set-up and frame (Player.cpp), motion (PlayerMovement.cpp), the
 // start drag and taps (PlayerInput.cpp), signs (PlayerSigns.cpp), swipes
-// (PlayerSwipe.cpp), contacts (PlayerContacts.cpp) and the outcome
-// (PlayerOutcome.cpp).
+// (PlayerSwipe.cpp), contacts (PlayerContacts.cpp), tops (PlayerSpinning.cpp),
+// the grappling hook (PlayerGrappling.cpp) and the outcome (PlayerOutcome.cpp).
 class Player : public Component {
  public:
   enum class Direction : int { Right = 0, Left = 1, Up = 2, Down = 3, Free = 4, FreeSticky = 5 };
