@@ -75,10 +75,8 @@ void Tint(const ObjectRef& o, Color colour, Color shadow) {
   if (auto* s = obj->GetComponent<Shadow>()) s->effectColor = shadow;
 }
 
-// The reference is cleared too: it would point at freed memory once the removal is done.
 void Remove(ObjectRef& o) {
   if (Object* obj = o.get()) obj->GetScene().Destroy(*obj);
-  o.object = nullptr;
 }
 }  // namespace
 

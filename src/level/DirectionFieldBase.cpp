@@ -46,9 +46,9 @@ void DirectionFieldBase::Awake() { BindChildren(); }
 void DirectionFieldBase::BindChildren() {
   Object& o = GetObject();
   auto bind = [&o](ObjectRef& ref, const char* childName) {
-    if (ref.object) return;
+    if (ref.get()) return;
     if (Object* child = o.FindChild(childName)) {
-      ref.object = child;
+      ref.Set(child);
       ref.path = child->Path();
     }
   };

@@ -54,8 +54,9 @@ void FieldCodec<ObjectRef>::Read(ObjectRef& m, const nlohmann::json& j, FieldCon
   FieldContext where = c.Location();
   Object* owner = c.currentObject;
   c.Defer([&m, where, owner](Scene& scene) {
-    m.object = FieldContext::FindForReference(scene, m.path, owner);
-    if (!m.object) where.Fail("refers to \"" + m.path + "\", which is not in the scene");
+    Object* found = FieldContext::FindForReference(scene, m.path, owner);
+    if (!found) where.Fail("refers to \"" + m.path + "\", which is not in the scene");
+    m.Set(found);
   });
 }
 

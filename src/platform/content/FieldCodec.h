@@ -165,8 +165,9 @@ struct FieldCodec<ComponentRef<T>> {
     c.Defer([&m, where, owner](Scene& scene) {
       Object* o = FieldContext::FindForReference(scene, m.path, owner);
       if (!o) where.Fail("refers to \"" + m.path + "\", which is not in the scene");
-      m.component = o->GetComponent<T>();
-      if (!m.component) where.Fail("refers to \"" + m.path + "\", which lacks the component this field needs");
+      T* c = o->GetComponent<T>();
+      if (!c) where.Fail("refers to \"" + m.path + "\", which lacks the component this field needs");
+      m.Set(c);
     });
   }
   static void Write(const ComponentRef<T>& m, nlohmann::json& out) {

@@ -3,17 +3,20 @@
 #include <string>
 
 #include "platform/core/Object.h"
+#include "platform/core/ObjectHandle.h"
 
 // A reference from a content field to an object of the same scene, by name or
 // path ("Panel/Button"). Resolved after the scene has been built; a name that
 // matches nothing is a content error.
+// Held weakly: once the object is removed the reference reads as empty.
 struct ObjectRef {
   std::string path;
-  Object* object = nullptr;
+  ObjectHandle handle;
 
-  Object* operator->() const { return object; }
-  explicit operator bool() const { return object && !object->IsDestroyed(); }
-  Object* get() const { return object && !object->IsDestroyed() ? object : nullptr; }
+  Object* operator->() const { return handle.Get(); }
+  explicit operator bool() const { return handle.Get() != nullptr; }
+  Object* get() const { return handle.Get(); }
+  void Set(Object* o) { handle = ObjectHandle(o); }
 };
 
 // The same, for a component of type T on the named object.
@@ -21,10 +24,18 @@ template <class T>
 struct ComponentRef {
   std::string path;
   T* component = nullptr;
+  ObjectHandle owner;  // the component's object; the component goes with it
 
-  T* operator->() const { return component; }
+  ComponentRef() = default;
+  ComponentRef(std::string p, T* c) : path(std::move(p)) { Set(c); }
+
+  T* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }
-  T* get() const { return component && !component->GetObject().IsDestroyed() ? component : nullptr; }
+  T* get() const { return owner.Get() ? component : nullptr; }
+  void Set(T* c) {
+    component = c;
+    owner = ObjectHandle(c ? &c->GetObject() : nullptr);
+  }
 };
 
 // Asset names, checked against the content folder when loaded.

@@ -147,7 +147,7 @@ TEST_F(SpinTest, OnlyATopMovingOnATrackGetsMarkers) {
     s.direction = c.direction;
     s.moveSpeed = c.moveSpeed;
     s.pos1 = s.pos2 = 1.0f;
-    s.pos.object = Find("Centre");
+    s.pos.Set(Find("Centre"));
     RunFrames(5);
     EXPECT_EQ(CountNamed("SpintopTrackMarker"), c.markers);
     if (c.moveSpeed == 0.0f) {
@@ -164,7 +164,7 @@ TEST_F(SpinTest, OrbitingTopCirclesItsCentreAnticlockwiseAndItsShadowFollows) {
   s.direction = Spin::Direction::Rotation;
   s.spinSpeed = 90.0f;
   s.moveSpeed = 45.0f;  // degrees per second about "Centre"
-  s.pos.object = Find("Centre");
+  s.pos.Set(Find("Centre"));
   RunFrames(120);
   Vec3 p = Pos(s);
   EXPECT_NEAR(std::hypot(p.x, p.y), 2.0f, 1e-4f);
@@ -182,7 +182,7 @@ TEST_F(SpinTest, TopStandingAtZeroDegreesDoesNotOrbit) {
   s.direction = Spin::Direction::Rotation;
   s.spinSpeed = 0.0f;
   s.moveSpeed = 45.0f;
-  s.pos.object = Find("Centre");
+  s.pos.Set(Find("Centre"));
   RunFrames(30);
   EXPECT_EQ(Pos(s), Vec3(2.0f, 0.0f, 1.0f));
 }

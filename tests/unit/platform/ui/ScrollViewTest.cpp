@@ -25,8 +25,8 @@ class ScrollViewTest : public UiFixture {
     Object& bar = Widget("Bar", {760, 960}, {20, 400});
     Object& handleObject = Active().CreateObject("Handle", &bar);
     handle = handleObject.AddComponent<UIRect>();
-    scroll->content.object = &list;
-    scroll->scrollbarHandle.object = &handleObject;
+    scroll->content.Set(&list);
+    scroll->scrollbarHandle.Set(&handleObject);
   }
   void Drag(Vec2 from, Vec2 to) {
     UiSystem& ui = UiSystem::Instance();
