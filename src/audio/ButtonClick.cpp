@@ -7,7 +7,7 @@
 
 namespace {
 constexpr float clickFactor = 0.5f;
-constexpr float minDistance = 30.0f;  // world units
+constexpr float clickMinDistance = 30.0f;  // world units
 }  // namespace
 
 void ButtonClick::Fields(FieldSet<ButtonClick>& f) {
@@ -16,7 +16,7 @@ void ButtonClick::Fields(FieldSet<ButtonClick>& f) {
 
 void ButtonClick::Start() {
   sourceButton = GameSettings::AddAudio(GetObject(), sfxButton.name, false, false,
-                                        GameSettings::sfx ? 1.0f : 0.0f, minDistance);
+                                        GameSettings::sfx ? 1.0f : 0.0f, clickMinDistance);
 }
 
 float ButtonClick::Volume(float sfxValue, bool sfxOn) {

@@ -8,7 +8,7 @@
 #include "state/GameSettings.h"
 
 namespace {
-constexpr float minDistance = 30.0f;  // world units
+constexpr float musicMinDistance = 30.0f;  // world units
 // Play and the per-frame step use these the other way round; the step wins
 // from the next frame on, so the menu settles at 0.8 and the level at 0.7.
 constexpr float menuStartFactor = 0.7f;
@@ -45,8 +45,8 @@ void MusicPlay::Awake() {
 void MusicPlay::Start() {
   if (duplicate_) return;
   float volume = Switch(GameSettings::music);
-  menuSource = GameSettings::AddAudio(GetObject(), musicMainMenu.name, true, false, volume, minDistance);
-  ingameSource = GameSettings::AddAudio(GetObject(), musicIngame.name, true, false, volume, minDistance);
+  menuSource = GameSettings::AddAudio(GetObject(), musicMainMenu.name, true, false, volume, musicMinDistance);
+  ingameSource = GameSettings::AddAudio(GetObject(), musicIngame.name, true, false, volume, musicMinDistance);
   player = SceneManager::Instance().Find("Player");
 }
 

@@ -9,10 +9,6 @@
 #include "state/SceneNames.h"
 
 namespace {
-constexpr const char* startScreen = "Startscreen";
-}
-
-namespace {
 bool HoldsSecondCharacter(const nlohmann::json& scene) {
   if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) return false;
   for (const auto& o : scene["objects"])
@@ -21,7 +17,7 @@ bool HoldsSecondCharacter(const nlohmann::json& scene) {
 }
 }  // namespace
 
-bool Bootstrap::NeedsPersistentObjects(const std::string& firstScene) { return firstScene != startScreen; }
+bool Bootstrap::NeedsPersistentObjects(const std::string& firstScene) { return firstScene != SceneName::startscreen; }
 
 void Bootstrap::Prepare(const std::string& firstScene) {
   if (!NeedsPersistentObjects(firstScene)) return;

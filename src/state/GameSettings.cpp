@@ -1,5 +1,6 @@
 // Set-up of the persistent settings object and the static helpers every scene uses.
 #include "state/GameSettings.h"
+#include "state/SceneNames.h"
 
 #include "localisation/ChangeLanguage.h"
 #include "localisation/World.h"
@@ -10,7 +11,6 @@
 #include "state/ContentSettings.h"
 
 namespace {
-constexpr const char* startScreen = "Startscreen";
 constexpr int leaderboardNames = 5;  // the top five of the last leaderboard shown
 }  // namespace
 
@@ -36,7 +36,7 @@ void GameSettings::Awake() {
   Time::targetFrameRate = TruncatedRefreshRate();
   // The engine keeps no usage statistics, so there is nothing to switch off.
   GetObject().DontDestroyOnLoad();
-  if (SceneManager::Instance().ActiveName() != startScreen) return;
+  if (SceneManager::Instance().ActiveName() != SceneName::startscreen) return;
   FindStartScreenObjects();
   showLogo = true;
   alpha = 0.0f;

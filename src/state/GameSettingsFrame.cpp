@@ -11,11 +11,11 @@
 #include "platform/ui/Graphic.h"
 #include "state/FrameTimeOverlay.h"
 #include "state/GameSettings.h"
+#include "state/SceneNames.h"
 #include "state/SaveKeys.h"
 #include "state/ScreenshotKey.h"
 
 namespace {
-constexpr const char* startScreen = "Startscreen";
 constexpr float logoHold = 2.0f;  // seconds the logo stays opaque
 
 void Tint(Object* o, Color color) {
@@ -43,12 +43,12 @@ void GameSettings::ApplyColor() {
 
 const char* GameSettings::SceneAfterLogo() {
   bool confirmed = PreferenceStore::Instance().GetString(SaveKeys::confirmed) == SaveKeys::yes;
-  return confirmed ? "MainMenu" : "AGB";
+  return confirmed ? SceneName::mainMenu : SceneName::terms;
 }
 
 void GameSettings::Update() {
   if (Input::GetKeyDown(KeyCode::Space)) ScreenshotKey::Capture();
-  if (SceneManager::Instance().ActiveName() == startScreen)
+  if (SceneManager::Instance().ActiveName() == SceneName::startscreen)
     FadeLogo();
   else
     logo = text1 = text2 = nullptr;  // they went with the start screen

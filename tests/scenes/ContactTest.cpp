@@ -9,7 +9,6 @@
 #include "platform/render/SpriteRenderer.h"
 
 namespace {
-constexpr float kDragY = 288.0f;  // inside the single-player drag area
 }  // namespace
 
 // The character's contacts on a bare level: each test puts the elements it needs in the way.

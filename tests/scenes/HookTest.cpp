@@ -4,7 +4,6 @@
 #include "platform/core/Scene.h"
 
 namespace {
-constexpr float kTapY = 288.0f;
 }  // namespace
 
 // The hook on a level with a hook item; the character starts carrying it, at rest below the item.

@@ -8,6 +8,10 @@
 #include "player/Player.h"
 #include "state/GameSettings.h"
 
+// Screen heights in pixels (y from the bottom) that the fixtures touch at.
+inline constexpr float kDragY = 288.0f;  // inside the single-player drag area
+inline constexpr float kTapY = 288.0f;   // in the single-player tap area
+
 // Scene tests of the character: the state reset between tests, touches fed
 // straight into the input queue, and short ways to the components.
 class PlayerScene : public SceneTest {

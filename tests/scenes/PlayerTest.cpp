@@ -4,7 +4,6 @@
 
 namespace {
 constexpr float kWorldOneX = 540.0f + 192.0f;  // screen x of world x 1 (size 5 on 1920 pixels)
-constexpr float kDragY = 288.0f;               // well inside the single-player drag area
 }  // namespace
 
 using PlayerTest = PlayerScene;

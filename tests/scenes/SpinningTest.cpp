@@ -7,7 +7,6 @@
 #include "player/PlayerMath.h"
 
 namespace {
-constexpr float kTapY = 288.0f;
 
 // Angle of the character around the top, degrees anticlockwise from +x.
 float AngleAround(const Player& p, const Object& top) {
