@@ -88,8 +88,6 @@ void RunFrames(benchmark::State& state, bool drawing) {
     Engine::Frame(kStep);
     ++frames;
   }
-  state.counters["entered_per_6000_frames"] =
-      benchmark::Counter(frames ? BenchCharacter::entered * 6000.0 / static_cast<double>(frames) : 0.0);
   state.counters["poses_pushed_per_frame"] =
       benchmark::Counter(static_cast<double>(PhysicsWorld::Instance().Stats().posesPushed) / (frames + 2));
   Engine::Stop();
