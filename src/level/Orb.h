@@ -7,6 +7,9 @@
 // calls Destroy, IsActive and ShowAlpha.
 class Orb : public OrbBase {
  public:
-  static void Fields(FieldSet<Orb>& f) { SharedFields(f); }
+  static void Fields(FieldSet<Orb>& f) {
+    SharedFields(f);
+    f.Add("isActive", &OrbBase::isActive);
+  }
   static void Operations(OperationSet<Orb>& o) { SharedOperations(o); }
 };

@@ -86,7 +86,6 @@ void OrbBase::SharedFields(FieldSet<T>& f) {
       .Runtime("destroying", &B::destroying);
   f.Runtime("start", &B::start).Runtime("move1", &B::move1).Add("right", &B::right);
   f.Runtime("color", &B::color).Runtime("relativeX", &B::relativeX).Runtime("relativeY", &B::relativeY);
-  f.Add("isActive", &B::isActive);
 }
 
 template <class T>

@@ -12,6 +12,7 @@ void OrbLight::Fields(FieldSet<OrbLight>& f) {
   f.Add("light2D", &OrbLight::light2D).Add("followLight", &OrbLight::followLight);
   f.Add("color1", &OrbLight::color1).Add("color2", &OrbLight::color2);
   SharedFields(f);
+  f.Add("isActive", &OrbBase::isActive);
   f.Runtime("cPercent", &OrbLight::cPercent).Runtime("cUp", &OrbLight::cUp);
 }
 

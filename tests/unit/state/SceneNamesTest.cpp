@@ -20,7 +20,9 @@ TEST(LevelScene, NamesAndNumbersMatch) {
     EXPECT_EQ(s.isLevel, c.isLevel) << c.name;
     EXPECT_EQ(s.coop, c.coop) << c.name;
     EXPECT_EQ(s.number, c.number) << c.name;
-    if (c.isLevel) EXPECT_EQ(LevelScene::Name(c.number, c.coop), c.name);
+    if (c.isLevel) {
+      EXPECT_EQ(LevelScene::Name(c.number, c.coop), c.name);
+    }
   }
   EXPECT_EQ(LevelScene::Name(7, false), "Level007");
 }
