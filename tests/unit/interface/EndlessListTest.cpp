@@ -21,7 +21,6 @@ void ExpectDistinctWithin(const std::vector<int>& list, size_t from, int max) {
     EXPECT_LE(list[i], max) << "entry " << i;
   }
 }
-}  // namespace
 
 class EndlessListBands : public ::testing::TestWithParam<Band> {};
 
@@ -64,3 +63,4 @@ TEST(EndlessList, RefillMendsAShortList) {
   EndlessList::Refill(list, 400);
   ExpectDistinctWithin(list, 0, 400);
 }
+}  // namespace
