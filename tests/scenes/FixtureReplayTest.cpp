@@ -22,7 +22,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureReplay,
                                            "ContactWaterLevel", "SignTapLevel", "SignStickyLevel",
                                            "SignStickyMoreLevel", "SignMovingLevel", "SignAutomaticLevel",
                                            "SignDestructibleLevel", "SignPlaceholderLevel", "SignSnapLevel",
-                                           "SignTallLevel", "SignWallsLevel"));
+                                           "SignTallLevel", "SignWallsLevel", "SignRotatingLevel",
+                                           "SignSwipeLevel", "SignCoopLevel"));
 
 // The others hold their character somewhere on purpose (the travel limit, a barrier, a top); their
 // inputs must still read and play without a fault.
