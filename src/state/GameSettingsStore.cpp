@@ -75,8 +75,9 @@ void GameSettings::Save() {
   dailyReward = true;
   language = LanguageFromSystem(Application::SystemLanguage());
 
+  // The marker goes last: a stop halfway leaves no marker, so the next start
+  // writes the whole set again instead of loading levels 0 and volumes 0.
   PreferenceStore& store = PreferenceStore::Instance();
-  store.SetString(SaveKeys::saveDataExist, SaveKeys::yes);
   store.SetInt(SaveKeys::sfx, sfx ? 1 : 0);
   store.SetInt(SaveKeys::music, music ? 1 : 0);
   store.SetInt(SaveKeys::sfxValue, static_cast<int>(sfxValue));
@@ -88,6 +89,7 @@ void GameSettings::Save() {
   store.SetInt(SaveKeys::levelCP, levelCP);
   store.SetInt(SaveKeys::coins, coins);
   store.SetBool(SaveKeys::dailyLimit, dailyReward);
+  store.SetString(SaveKeys::saveDataExist, SaveKeys::yes);
   SaveRefreshRate();
 }
 

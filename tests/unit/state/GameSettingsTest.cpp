@@ -63,6 +63,20 @@ TEST_F(GameSettingsTest, FirstStartOnPortugueseDeviceWritesEnglishDefaults) {
   EXPECT_FALSE(Log::Contains("Gespeichert!"));
 }
 
+// A first save cut short leaves part of the set but no marker: the next start writes it all again.
+TEST_F(GameSettingsTest, FirstSaveCutShortIsWrittenAgainOnTheNextStart) {
+  Store().SetInt(SaveKeys::sfx, 1);
+  Store().SetInt(SaveKeys::music, 1);
+  Store().SetInt(SaveKeys::sfxValue, 50);
+  Restart();
+  StartGame();
+  EXPECT_EQ(GameSettings::levelSP, 1);
+  EXPECT_EQ(GameSettings::musicValue, 50.0f);
+  EXPECT_TRUE(Log::Contains("Gespeichert!"));
+  EXPECT_EQ(Store().GetInt(SaveKeys::levelSP), 1);
+  EXPECT_EQ(Store().GetString(SaveKeys::saveDataExist), "Yes");
+}
+
 TEST_F(GameSettingsTest, FreshLanguageFollowsTheDevice) {
   const std::pair<const char*, Language> cases[] = {
       {"German", Language::German},   {"English", Language::English}, {"French", Language::French},
