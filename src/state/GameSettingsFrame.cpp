@@ -18,12 +18,14 @@
 namespace {
 constexpr float logoHold = 2.0f;  // seconds the logo stays opaque
 
+// What hangs below a faded object (the maker's mark under the company name) fades with it.
 void Tint(Object* o, Color color) {
   if (!o) return;
   if (auto* graphic = o->GetComponent<Graphic>())
     graphic->color = color;
   else if (auto* sprite = o->GetComponent<SpriteRenderer>())
     sprite->color = color;
+  for (Object* child : o->Children()) Tint(child, color);
 }
 }  // namespace
 
