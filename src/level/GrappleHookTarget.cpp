@@ -1,6 +1,5 @@
 #include "level/GrappleHookTarget.h"
 
-#include "level/LiveObject.h"
 #include "platform/core/Object.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -15,7 +14,7 @@ void GrappleHookTarget::Start() { spriteRenderer = GetObject().GetComponent<Spri
 
 void GrappleHookTarget::Update() {
   // An aimed sign may have faded out and gone since the character last aimed.
-  if (!LiveObject::IsLive(target)) {
+  if (!Object::Exists(target)) {
     target = nullptr;
     return;
   }

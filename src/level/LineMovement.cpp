@@ -1,6 +1,5 @@
 #include "level/LineMovement.h"
 
-#include "level/LiveObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "state/GameSettings.h"
@@ -12,7 +11,7 @@ void LineMovement::Fields(FieldSet<LineMovement>& f) {
 
 void LineMovement::Update() {
   // A target that has been removed leaves the head where it is, never arrived.
-  if (!LiveObject::IsLive(target)) {
+  if (!Object::Exists(target)) {
     target = nullptr;
     return;
   }

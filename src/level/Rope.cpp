@@ -1,6 +1,5 @@
 #include "level/Rope.h"
 
-#include "level/LiveObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
@@ -19,10 +18,10 @@ void Rope::Start() {
 }
 
 void Rope::LateUpdate() {
-  if (!LiveObject::IsLive(player)) return;
+  if (!Object::Exists(player)) return;
   Vec3 p = player->GetPosition();
   GetTransform().SetPosition({p.x, p.y, 0.0f});
-  if (!LiveObject::IsLive(target)) {
+  if (!Object::Exists(target)) {
     target = nullptr;
     return;
   }

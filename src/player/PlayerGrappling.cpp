@@ -3,7 +3,6 @@
 
 #include "level/GrappleHookTarget.h"
 #include "level/LineMovement.h"
-#include "level/LiveObject.h"
 #include "level/Rope.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/SceneLoader.h"
@@ -184,7 +183,7 @@ void Player::ShootGrappleHook() {
 
 void Player::MoveTowardsGrapplingTarget() {
   LineMovement* head = Head();
-  if (!head || !LiveObject::IsLive(head->target)) return;  // the target has gone: fly on as before
+  if (!head || !Object::Exists(head->target)) return;  // the target has gone: fly on as before
   Vec3 p = GetTransform().GetPosition();
   Vec3 t = head->target->GetPosition();
   Vec3 d{p.x - t.x, p.y - t.y, 0.0f};
