@@ -15,6 +15,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/Player.h"
+#include "player/PlayerMath.h"
 #include "state/GameSettings.h"
 
 namespace {
@@ -121,7 +122,7 @@ void Player::TouchJelly(Object& jelly, const Collision& collision) {
       Vec2 from = collision.contacts.empty() ? Vec2{p.x, p.y} : collision.contacts.front();
       Vec2 n{p.x - from.x, p.y - from.y};
       float len = n.Length();
-      n = len > 0.00001f ? n / len : Vec2{};
+      n = len > PlayerMath::nullDistance ? n / len : Vec2{};
       float dot = n.x * directionFree.x + n.y * directionFree.y;
       directionFree = {directionFree.x - 2.0f * dot * n.x, directionFree.y - 2.0f * dot * n.y, 0.0f};
       directionAngle = std::atan2(-directionFree.x, directionFree.y) * Mathf::Rad2Deg;

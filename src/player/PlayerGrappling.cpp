@@ -14,6 +14,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Screen.h"
 #include "player/Player.h"
+#include "player/PlayerMath.h"
 #include "player/TouchArea.h"
 #include "state/GameSettings.h"
 
@@ -24,7 +25,6 @@ constexpr float kHeadDepth = 2.0f;       // the head starts this far in front of
 constexpr float kMarkerDepth = 1.0f;     // the marker sits this far in front of the target
 constexpr float kHookVolume = 0.5f;      // the shot ignores the sound settings
 constexpr float kFlyingSlowdown = 0.5f;  // share of the speed kept while the head flies
-constexpr float kNullDistance = 0.00001f;
 constexpr const char* kCandidateTags[] = {"Direction", "Spintop", "Teleporter"};
 
 void Show(const ObjectLink& link, bool visible) {
@@ -150,7 +150,7 @@ bool Player::InSight(const Object& candidate) const {
   Vec3 p = GetTransform().GetPosition();
   Vec3 c = candidate.transform.GetPosition();
   Vec2 d{c.x - p.x, c.y - p.y};
-  if (d.Length() <= kNullDistance) return false;
+  if (d.Length() <= PlayerMath::nullDistance) return false;
   auto mask = static_cast<uint32_t>(objectDetection);
   for (const RaycastHit& hit : Physics::RaycastAll({p.x, p.y}, d, d.Length(), mask, QueryTriggers::Hit)) {
     const Object& owner = hit.collider->GetObject();
@@ -188,7 +188,7 @@ void Player::MoveTowardsGrapplingTarget() {
   Vec3 t = head->target->GetPosition();
   Vec3 d{p.x - t.x, p.y - t.y, 0.0f};
   float len = std::sqrt(d.x * d.x + d.y * d.y);
-  d = len > kNullDistance ? d / len : Vec3{};
+  d = len > PlayerMath::nullDistance ? d / len : Vec3{};
   directionFree = d;
   direction = Direction::Free;
   float a = std::atan2(d.y, d.x) * Mathf::Rad2Deg - 90.0f;

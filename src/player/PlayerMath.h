@@ -4,6 +4,9 @@
 
 // The character's angle arithmetic, in single precision as the game keeps it.
 struct PlayerMath {
+  // Lengths at or below this count as no direction at all (world units).
+  static constexpr float nullDistance = 0.00001f;
+
   // Degrees brought into 0..360, the way the rotation reads back.
   static float Normalize360(float degrees);
   // The nearest multiple of `grid`; a quotient halfway between two integers goes to the even one.

@@ -11,7 +11,6 @@
 
 namespace {
 constexpr float kReattachPause = 0.05f;  // seconds before the character can cling again
-constexpr float kNullDistance = 0.00001f;
 
 void SetTrigger(Object& top, bool trigger) {
   if (auto* circle = top.GetComponent<CircleCollider>()) circle->isTrigger = trigger;
@@ -21,7 +20,7 @@ void SetTrigger(Object& top, bool trigger) {
 Vec3 UnitTowards(Vec3 from, Vec3 to) {
   Vec3 d{to.x - from.x, to.y - from.y, 0.0f};
   float len = std::sqrt(d.x * d.x + d.y * d.y);
-  return len > kNullDistance ? d / len : Vec3{};
+  return len > PlayerMath::nullDistance ? d / len : Vec3{};
 }
 }  // namespace
 
