@@ -15,6 +15,13 @@
 namespace fs = std::filesystem;
 
 namespace {
+// "K" + i, built in place: GCC 12 warns falsely about "K" + std::string at -O2.
+std::string KeyFor(int i) {
+  std::string key = "K";
+  key += std::to_string(i);
+  return key;
+}
+
 std::string ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -284,7 +291,7 @@ TEST_F(PreferenceStoreTest, KilledWriterLosesNothingAcknowledged) {
     PreferenceStore store;
     if (!store.Open(dir)) _exit(2);
     for (int i = 0; i < 1000000; ++i) {
-      store.SetInt("K" + std::to_string(i), i * 7);
+      store.SetInt(KeyFor(i), i * 7);
       if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(3);
     }
     _exit(0);
@@ -304,5 +311,5 @@ TEST_F(PreferenceStoreTest, KilledWriterLosesNothingAcknowledged) {
   ASSERT_TRUE(store.Open(dir));
   EXPECT_EQ(WarningsNaming("prefs"), 0);
   for (int i = 0; i <= acknowledged; ++i)
-    ASSERT_EQ(store.GetInt("K" + std::to_string(i), -1), i * 7) << "key " << i;
+    ASSERT_EQ(store.GetInt(KeyFor(i), -1), i * 7) << "key " << i;
 }
