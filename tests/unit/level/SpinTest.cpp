@@ -2,29 +2,20 @@
 
 #include <cmath>
 
-#include "../../scenes/SceneTestSupport.h"
+#include "HookObjectFixture.h"
 #include "level/Spin.h"
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameSettings.h"
 
-// Tops copied from their templates into a near-empty scene (a camera and an
-// object "Centre" at the origin); fields set before their first frame.
-class SpinTest : public SceneTest {
+// Tops copied from their templates into the same near-empty scene as the hook
+// objects; fields set before their first frame.
+class SpinTest : public HookObjectFixture {
  protected:
   static constexpr Color kMedium{0.0f, 1.0f, 0.0f, 1.0f};
   static constexpr Color kFast{1.0f, 0.0f, 0.0f, 1.0f};
 
-  void SetUp() override {
-    SceneTest::SetUp();
-    GameSettings::ResetState();
-    Load("SpinEmpty");
-  }
-  void TearDown() override {
-    GameSettings::ResetState();
-    SceneTest::TearDown();
-  }
   Spin& Make(Vec3 at = {0, 0, 1}, const std::string& templ = "spintop_slow") {
-    Object& o = SceneLoader::Instantiate(templ, SceneManager::Instance().Active(), at, 0.0f);
+    Object& o = Copy(templ, at);
     Spin& s = *o.GetComponent<Spin>();
     s.medifastColor = kMedium;
     s.fastColor = kFast;
