@@ -7,6 +7,7 @@ void Button::Fields(FieldSet<Button>& f) {
   f.Add("normalColor", &Button::normalColor);
   f.Add("pressedColor", &Button::pressedColor);
   f.Add("disabledColor", &Button::disabledColor);
+  f.Add("pressedSprite", &Button::pressedSprite);
 }
 
 void Button::Click() {
@@ -15,7 +16,15 @@ void Button::Click() {
 
 Color Button::Tint() const {
   if (!interactable) return disabledColor;
-  return pressed_ ? pressedColor : normalColor;
+  // A pressed picture already shows the press; darkening it as well looks muddy.
+  return pressed_ && pressedSprite.name.empty() ? pressedColor : normalColor;
 }
 
-void Button::OnDestroy() { UiSystem::Instance().Forget(this); }
+const SpriteName* Button::ShownPressedSprite() const {
+  return pressed_ && !pressedSprite.name.empty() ? &pressedSprite : nullptr;
+}
+
+void Button::OnDestroy() {
+  pressed_ = false;
+  UiSystem::Instance().Forget(this);
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/render/SpriteCache.h"
+#include "platform/ui/Button.h"
 
 void Image::Fields(FieldSet<Image>& f) {
   f.Add("sprite", &Image::sprite);
@@ -10,10 +11,17 @@ void Image::Fields(FieldSet<Image>& f) {
   AddGraphicFields(f);
 }
 
+const SpriteName& Image::ShownSprite() const {
+  auto* button = GetComponent<Button>();
+  const SpriteName* held = button ? button->ShownPressedSprite() : nullptr;
+  return held ? *held : sprite;
+}
+
 ScreenRect Image::PictureRect(UiDrawContext& ctx) const {
   ScreenRect r = Rect();
-  if (!preserveAspect || sprite.name.empty()) return r;
-  Vec2 natural = ctx.sprites.NaturalSize(sprite.name);
+  const std::string& shown = ShownSprite().name;
+  if (!preserveAspect || shown.empty()) return r;
+  Vec2 natural = ctx.sprites.NaturalSize(shown);
   if (natural.x <= 0.0f || natural.y <= 0.0f || r.width <= 0.0f || r.height <= 0.0f) return r;
   float fit = std::min(r.width / natural.x, r.height / natural.y);
   float w = natural.x * fit;
@@ -27,13 +35,14 @@ void Image::DrawGraphic(UiDrawContext& ctx, Color tint, Vec2 offset, bool silhou
   r.x += offset.x;
   r.y += offset.y;
   SDL_FRect dst = ctx.ToSdl(r);
-  if (sprite.name.empty()) {
+  const std::string& shown = ShownSprite().name;
+  if (shown.empty()) {
     SDL_SetRenderDrawColor(ctx.sdl, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a));
     SDL_RenderFillRectF(ctx.sdl, &dst);
     return;
   }
   auto variant = silhouette ? SpriteCache::Variant::Silhouette : SpriteCache::Variant::Picture;
-  SDL_Texture* t = ctx.sprites.Get(sprite.name, static_cast<int>(std::lround(r.width)),
+  SDL_Texture* t = ctx.sprites.Get(shown, static_cast<int>(std::lround(r.width)),
                                    static_cast<int>(std::lround(r.height)), variant);
   if (!t) return;
   SDL_SetTextureColorMod(t, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));

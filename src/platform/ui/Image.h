@@ -13,6 +13,8 @@ class Image : public Graphic {
   static void Fields(FieldSet<Image>& f);
 
   void DrawGraphic(UiDrawContext& ctx, Color tint, Vec2 offset, bool silhouette) override;
+  // What is drawn: `sprite`, or the pressed picture of a held button on the same object.
+  const SpriteName& ShownSprite() const;
   // Where the picture lands, in screen pixels.
   ScreenRect PictureRect(UiDrawContext& ctx) const;
 };

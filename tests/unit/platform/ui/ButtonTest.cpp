@@ -77,6 +77,32 @@ TEST_F(ButtonTest, HeldButtonLooksDarkerAndDisabledLooksGrey) {
   EXPECT_PRED2(Near, disabled, (Color{0.39f, 0.39f, 0.39f, 1}));  // half-transparent grey on black
 }
 
+TEST_F(ButtonTest, APressedSpriteShowsWhileHeldInTheNormalColour) {
+  WriteSprite("up", "#ffffff");
+  WriteSprite("down", "#ff0000");
+  image->sprite.name = "up";
+  button->pressedSprite.name = "down";
+  UiSystem& ui = UiSystem::Instance();
+  ui.HandlePointer(0, Screen({540, 960}), PointerPhase::Began);
+  Draw();
+  EXPECT_PRED2(Near, PixelAt({540, 960}), (Color{1, 0, 0, 1}));  // not darkened on top
+  EXPECT_EQ(image->sprite.name, "up");
+  ui.HandlePointer(0, Screen({900, 960}), PointerPhase::Moved);  // still held off the button
+  Draw();
+  EXPECT_PRED2(Near, PixelAt({540, 960}), (Color{1, 0, 0, 1}));
+  ui.HandlePointer(0, Screen({900, 960}), PointerPhase::Ended);
+  Draw();
+  EXPECT_PRED2(Near, PixelAt({540, 960}), (Color{1, 1, 1, 1}));
+  image->sprite.name = "down";  // the image's own sprite may change under it
+  Draw();
+  EXPECT_PRED2(Near, PixelAt({540, 960}), (Color{1, 0, 0, 1}));
+  button->interactable = false;
+  ui.HandlePointer(0, Screen({540, 960}), PointerPhase::Began);
+  Draw();
+  EXPECT_PRED2(Near, PixelAt({540, 960}), (Color{0.39f, 0, 0, 1}));  // a disabled button never shows it
+  ui.HandlePointer(0, Screen({540, 960}), PointerPhase::Ended);
+}
+
 TEST_F(ButtonTest, TheTopMostWidgetTakesThePress) {
   Object& cover = Widget("Cover", {540, 960}, {100, 100});
   cover.AddComponent<Image>();
