@@ -17,6 +17,7 @@
 #include "level/Obstacle.h"
 #include "level/Orb.h"
 #include "level/OrbLight.h"
+#include "level/OrbWaitingRing.h"
 #include "level/PlayerShooter.h"
 #include "level/Rope.h"
 #include "level/Spin.h"
@@ -28,6 +29,7 @@ namespace {
 void RegisterKeysAndHazards() {
   RegisterComponent<Orb>("Orb");
   RegisterComponent<OrbLight>("OrbLight");
+  RegisterComponent<OrbWaitingRing>("OrbWaitingRing");
   RegisterComponent<Jelly>("Jelly");
   RegisterComponent<Enemy>("Enemy");
   RegisterComponent<EnemySpawn>("EnemySpawn");

@@ -110,11 +110,7 @@ def shadow(shape):
     o = 'fill-opacity="0.28"'
     if shape == "round":
         return [circle(64, 64, 54, fill=SHADOW, stroke=None, extra=o)]
-    if shape == "square":
-        return [rect(10, 10, 108, 108, rx=26, fill=SHADOW, stroke=None, extra=o)]
-    if shape == "diamond":
-        return [poly([(64, 4), (124, 64), (64, 124), (4, 64)], fill=SHADOW, stroke=None, extra=o)]
-    return [ellipse(64, 64, 56, 40, fill=SHADOW, stroke=None, extra=o)]
+    return [rect(10, 10, 108, 108, rx=26, fill=SHADOW, stroke=None, extra=o)]
 
 
 def sprites():
@@ -131,7 +127,5 @@ def sprites():
         "player_arrow": (player_arrow(), 128, 128),
         "shadow_round": (shadow("round"), 128, 128),
         "shadow_square": (shadow("square"), 128, 128),
-        "shadow_diamond": (shadow("diamond"), 128, 128),
-        "shadow_oval": (shadow("oval"), 128, 128),
     }
 

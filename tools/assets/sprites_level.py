@@ -56,8 +56,8 @@ def bubble():
 
 
 def orb(active=True):
-    if not active:
-        return [circle(64, 64, 40, fill=MIST, extra='stroke-dasharray="12 8"'), circle(64, 64, 14, fill=PAPER)]
+    if not active:  # the ring around an orb that waits for the character's first pass
+        return [circle(64, 64, 56, fill="none", stroke=INK, sw=6, extra='stroke-dasharray="14 10"')]
     return [circle(64, 64, 40, fill=ORB), poly(star(64, 64, 22, 9, 4), fill=PAPER, stroke=None),
             highlight(50, 44, 10, 5, 0.6)]
 

@@ -153,10 +153,10 @@ def sprites():
                                circle(64, 64, 20, fill="none", stroke=STONE, sw=6)],
         "track_marker": [circle(64, 64, 22, fill=MIST), circle(64, 64, 8, fill=PAPER, stroke=None)],
     }
-    for name, angle in (("up", 0), ("right", 90), ("down", 180), ("left", 270)):
-        out["sign_swipe_arrow_" + name] = swipe_arrow(angle)
+    # One arrow: the sign turns its four copies, and its sticky and cracked looks swap one picture into all four.
+    out["sign_swipe_arrow_right"] = swipe_arrow(90)
     sprites_ = {k: (v, 128, 128) for k, v in out.items()}
-    sprites_["track_line"] = ([rect(2, 3, 124, 10, rx=5, fill=MIST, sw=2),
-                               path("M10,8 L118,8", stroke=PAPER, sw=3, extra='stroke-dasharray="8 8"')],
-                              128, 16)
+    # Upright and plain: the sign stretches it along its track, so dashes would stretch with it.
+    sprites_["track_line"] = ([rect(3, 1, 10, 126, rx=5, fill=MIST, sw=2), rect(7, 4, 2, 120, fill=PAPER, stroke=None)],
+                              16, 128)
     return sprites_

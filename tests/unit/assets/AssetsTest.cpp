@@ -119,7 +119,7 @@ TEST(Assets, SpriteNamesAreLowerSnakeCaseAndTheCoreSetIsThere) {
                              "sign_tap_base",
                              "sign_tap_arrow",
                              "sign_sticky_base",
-                             "sign_swipe_arrow_up",
+                             "sign_swipe_arrow_right",
                              "spintop_reverse",
                              "teleporter",
                              "orb",

@@ -7,16 +7,21 @@
 
 class OrbTest : public ElementFixture {};
 
-TEST_F(OrbTest, InactiveOrbShowsFaintUntilTheCharacterHasPassedThrough) {
+TEST_F(OrbTest, InactiveOrbShowsFaintInItsRingUntilTheCharacterHasPassedThrough) {
   Orb& orb = Make<Orb>("orb_inactive");
+  Object* ring = orb.GetObject().FindChild("Ring");
+  ASSERT_NE(ring, nullptr);
   Color own = Tint(orb);
   Step(0.02f);
   EXPECT_EQ(Tint(orb), (Color{1, 1, 1, 0.2f}));
   EXPECT_EQ(orb.color, own);
   EXPECT_FALSE(orb.isActive);
+  EXPECT_TRUE(ring->GetComponent<SpriteRenderer>()->enabled);
   orb.IsActive();
   EXPECT_TRUE(orb.isActive);
   EXPECT_EQ(Tint(orb), own);
+  Step(0.02f);
+  EXPECT_FALSE(ring->GetComponent<SpriteRenderer>()->enabled);
 }
 
 TEST_F(OrbTest, DimmedKeyStaysDimWhilePulsingAndMovingAndGetsItsAlphaBack) {
