@@ -1,6 +1,8 @@
 #include "platform/ui/Graphic.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
@@ -15,6 +17,59 @@ Color Graphic::StateTint() const {
   return button ? button->Tint() : Color{};
 }
 
+namespace {
+Vec2 Rotated(Vec2 v, float degrees) {
+  float a = degrees * Mathf::Deg2Rad;
+  float c = std::cos(a);
+  float s = std::sin(a);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+}  // namespace
+
+float Graphic::Turn() const { return GetTransform().GetLocalRotation(); }
+
+Vec2 Graphic::PivotPoint() const {
+  ScreenRect r = Rect();
+  auto* rect = GetComponent<UIRect>();
+  Vec2 pivot = rect ? rect->pivot : Vec2{0.5f, 0.5f};
+  return {r.x + r.width * pivot.x, r.y + r.height * pivot.y};
+}
+
+void Graphic::Blit(UiDrawContext& ctx, SDL_Texture* texture, const ScreenRect& dst, Vec2 offset) const {
+  SDL_FRect to = ctx.ToSdl(dst);
+  float turn = Turn();
+  if (turn == 0.0f) {
+    SDL_RenderCopyF(ctx.sdl, texture, nullptr, &to);
+    return;
+  }
+  Vec2 p = PivotPoint() + offset;
+  SDL_FPoint centre{p.x - to.x, static_cast<float>(ctx.screenHeight) - p.y - to.y};
+  SDL_RenderCopyExF(ctx.sdl, texture, nullptr, &to, -turn, &centre, SDL_FLIP_NONE);  // SDL turns clockwise
+}
+
+void Graphic::Fill(UiDrawContext& ctx, const ScreenRect& dst, Vec2 offset, Color tint) const {
+  SDL_Color c{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+  float turn = Turn();
+  if (turn == 0.0f) {
+    SDL_FRect to = ctx.ToSdl(dst);
+    SDL_SetRenderDrawColor(ctx.sdl, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(ctx.sdl, &to);
+    return;
+  }
+  Vec2 p = PivotPoint() + offset;
+  const Vec2 corners[] = {{dst.x, dst.y},
+                          {dst.x + dst.width, dst.y},
+                          {dst.x + dst.width, dst.y + dst.height},
+                          {dst.x, dst.y + dst.height}};
+  std::array<SDL_Vertex, 4> v{};
+  for (size_t i = 0; i < v.size(); ++i) {
+    Vec2 q = p + Rotated(corners[i] - p, turn);
+    v[i] = {{q.x, static_cast<float>(ctx.screenHeight) - q.y}, c, {0.0f, 0.0f}};
+  }
+  const int quad[] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(ctx.sdl, nullptr, v.data(), static_cast<int>(v.size()), quad, 6);
+}
+
 void Graphic::Draw(UiDrawContext& ctx) {
   Color state = StateTint();
   if (auto* shadow = GetComponent<Shadow>(); shadow && shadow->enabled) {
@@ -22,7 +77,8 @@ void Graphic::Draw(UiDrawContext& ctx) {
     float unit = rect ? rect->UnitScale() : 1.0f;
     Color tint = shadow->effectColor;
     tint.a *= color.a * state.a;  // the shadow keeps its colour; only the widget's alpha reaches it
-    DrawGraphic(ctx, tint, shadow->effectDistance * unit, true);
+    // The shadow falls the same way on the turned widget's own axes.
+    DrawGraphic(ctx, tint, Rotated(shadow->effectDistance * unit, Turn()), true);
   }
   DrawGraphic(ctx, Multiply(color, state), {}, false);
 }

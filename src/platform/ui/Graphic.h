@@ -21,7 +21,8 @@ struct UiDrawContext {
 
 // A widget that draws into its object's rectangle: images and texts. It is
 // tinted by a button on the same object, and hit by pointers where
-// `raycastTarget` is set.
+// `raycastTarget` is set. Its object's own z rotation turns the picture about
+// the rectangle's pivot; layout, children and hit tests stay upright.
 class Graphic : public Component {
  public:
   Color color;                // tint and alpha
@@ -45,4 +46,14 @@ class Graphic : public Component {
 
   static Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
   static Uint8 ToByte(float channel);
+
+ protected:
+  // `dst` in screen pixels (y from the bottom), already moved by `offset`;
+  // both draw turned with the widget.
+  void Blit(UiDrawContext& ctx, SDL_Texture* texture, const ScreenRect& dst, Vec2 offset) const;
+  void Fill(UiDrawContext& ctx, const ScreenRect& dst, Vec2 offset, Color tint) const;
+
+ private:
+  float Turn() const;       // degrees anticlockwise
+  Vec2 PivotPoint() const;  // screen pixels, y from the bottom
 };

@@ -34,11 +34,9 @@ void Image::DrawGraphic(UiDrawContext& ctx, Color tint, Vec2 offset, bool silhou
   ScreenRect r = PictureRect(ctx);
   r.x += offset.x;
   r.y += offset.y;
-  SDL_FRect dst = ctx.ToSdl(r);
   const std::string& shown = ShownSprite().name;
   if (shown.empty()) {
-    SDL_SetRenderDrawColor(ctx.sdl, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a));
-    SDL_RenderFillRectF(ctx.sdl, &dst);
+    Fill(ctx, r, offset, tint);
     return;
   }
   auto variant = silhouette ? SpriteCache::Variant::Silhouette : SpriteCache::Variant::Picture;
@@ -47,5 +45,5 @@ void Image::DrawGraphic(UiDrawContext& ctx, Color tint, Vec2 offset, bool silhou
   if (!t) return;
   SDL_SetTextureColorMod(t, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
   SDL_SetTextureAlphaMod(t, ToByte(tint.a));
-  SDL_RenderCopyF(ctx.sdl, t, nullptr, &dst);
+  Blit(ctx, t, r, offset);
 }

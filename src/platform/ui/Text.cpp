@@ -114,8 +114,7 @@ void Text::DrawGraphic(UiDrawContext& ctx, Color tint, Vec2 offset, bool) {
   SDL_Point at = Placement(Rect());
   ScreenRect dst{at.x + offset.x, at.y - textureHeight_ + offset.y, static_cast<float>(textureWidth_),
                  static_cast<float>(textureHeight_)};
-  SDL_FRect sdlDst = ctx.ToSdl(dst);
   SDL_SetTextureColorMod(texture_, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
   SDL_SetTextureAlphaMod(texture_, ToByte(tint.a));
-  SDL_RenderCopyF(ctx.sdl, texture_, nullptr, &sdlDst);
+  Blit(ctx, texture_, dst, offset);
 }

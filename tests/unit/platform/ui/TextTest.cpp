@@ -51,6 +51,25 @@ TEST_F(TextTest, DrawsGlyphsInsideItsRectangle) {
   EXPECT_EQ(LitPixels(*t), 0);
 }
 
+TEST_F(TextTest, TurnedTextDrawsUpsideDownAboutItsPivot) {
+  Text* t = AddText("Clear", {800, 200});  // screen x 70..470
+  t->fontSize = 80;
+  t->alignment = TextAnchor::MiddleLeft;
+  auto inkLeftOfCentre = [&] {
+    int left = 0;
+    for (int x = 70; x < 270; x += 2)
+      for (int y = 430; y < 530; y += 2) left += device->ReadPixel(x, kHeight - 1 - y).r > 0.5f;
+    return left;
+  };
+  Draw();
+  int before = LitPixels(*t);
+  EXPECT_EQ(inkLeftOfCentre(), before);
+  t->GetObject().transform.SetLocalRotation(180);
+  Draw();
+  EXPECT_EQ(inkLeftOfCentre(), 0);  // the left-aligned word now ends at the right edge
+  EXPECT_NEAR(LitPixels(*t), before, before / 10);
+}
+
 TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
   Text* shortText = AddText("Go", {600, 200});
   shortText->bestFit = true;
