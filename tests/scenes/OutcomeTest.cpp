@@ -209,3 +209,22 @@ TEST_F(OutcomeTest, CoopLossRestartsBothCharacters) {
   EXPECT_FALSE(P("Player2").isDead);
   EXPECT_NE(Find("Player2"), second) << "the scene was built again";
 }
+
+TEST_F(OutcomeTest, CoopFinishShowsBothTextsAndTheLine) {
+  GameSettings::coopMode = true;
+  Load("OutcomeCoop");
+  RunFrames(1);
+  Player& p1 = P("Player");
+  Object* shown[] = {p1.finish.Get(), p1.finish2.Get(), p1.finishLine.Get()};
+  for (Object* o : shown) {
+    ASSERT_NE(o, nullptr) << "the co-op interface has all three";
+    EXPECT_FALSE(o->ActiveSelf()) << o->name << " while playing";
+  }
+  EXPECT_EQ(p1.finish2->GetComponent<Text>()->text, "Level Clear!");
+  p1.finishPlayer = true;
+  p1.MultiplayerFinish();
+  EXPECT_FALSE(p1.finish2->ActiveSelf()) << "the second character has not arrived";
+  P("Player2").finishPlayer = true;
+  p1.MultiplayerFinish();
+  for (Object* o : shown) EXPECT_TRUE(o->ActiveSelf()) << o->name << " at the finish";
+}
