@@ -2,7 +2,7 @@
 hazards, barriers, the laser, the grappling hook, the frame, the finish and scenery."""
 from palette import (CORAL, ENEMY, HAZARD, INK, JELLY, JELLY_FAST, LASER, LIGHT, MIST, ORB, PAPER,
                      PORTAL, PORTAL_GLOW, SKY, STONE, SUN, TOP, WATER, WATER_DEEP, WOOD)
-from svg import arc, circle, ellipse, highlight, path, poly, rect, star
+from svg import arc, circle, circle_outline, dashes, ellipse, highlight, path, poly, rect, star
 
 
 def swirls(n):
@@ -30,7 +30,8 @@ def reverse_top():
 
 def teleporter(target=False):
     if target:
-        return [circle(64, 64, 52, fill=PORTAL_GLOW, extra='stroke-dasharray="16 10" fill-opacity="0.6"'),
+        return [circle(64, 64, 52, fill=PORTAL_GLOW, stroke=None, extra='fill-opacity="0.6"'),
+                dashes(circle_outline(64, 64, 52), 16, 10),
                 circle(64, 64, 30, fill="none", stroke=PORTAL, sw=8), circle(64, 64, 10, fill=PAPER)]
     return [circle(64, 64, 56, fill=PORTAL), circle(64, 64, 42, fill=PORTAL_GLOW, stroke=None),
             path("M64,64 m-6,0 a6,6 0 1 1 12,0 a12,12 0 1 1 -24,0 a18,18 0 1 1 36,0 a24,24 0 1 1 -48,0",
@@ -57,7 +58,7 @@ def bubble():
 
 def orb(active=True):
     if not active:  # the ring around an orb that waits for the character's first pass
-        return [circle(64, 64, 56, fill="none", stroke=INK, sw=6, extra='stroke-dasharray="14 10"')]
+        return [dashes(circle_outline(64, 64, 56), 14, 10)]
     return [circle(64, 64, 40, fill=ORB), poly(star(64, 64, 22, 9, 4), fill=PAPER, stroke=None),
             highlight(50, 44, 10, 5, 0.6)]
 

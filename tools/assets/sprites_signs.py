@@ -6,7 +6,7 @@ base's outline shape and its white symbol first, by colour second.
 import math
 
 from palette import INK, MIST, PAPER, SIGN, STONE
-from svg import arc, circle, group, highlight, path, poly, rect, regular
+from svg import arc, circle, circle_outline, dashes, group, highlight, path, poly, rect, regular, rounded_rect_outline
 
 O = 'fill-opacity="0.9"'
 
@@ -28,7 +28,7 @@ def hexagon_base(colour):
 
 
 def dotted_ring(r=38):
-    return [circle(64, 64, r, fill="none", stroke=PAPER, sw=7, extra='stroke-dasharray="0.1 14"')]
+    return [dashes(circle_outline(64, 64, r), 0.1, 14, stroke=PAPER, sw=7)]
 
 
 def speed_lines():
@@ -37,7 +37,7 @@ def speed_lines():
 
 def crack():
     return [
-        rect(20, 20, 88, 88, rx=18, fill="none", stroke=PAPER, sw=4, extra='stroke-dasharray="10 8"'),
+        dashes(rounded_rect_outline(20, 20, 88, 88, 18), 10, 8, stroke=PAPER, sw=4),
         path("M86,10 L74,32 L90,42 L70,62", stroke=PAPER, sw=6),
     ]
 
@@ -49,7 +49,7 @@ def cog(colour):
         r = 52 + 7 * math.tanh(3 * math.cos(12 * a)) / math.tanh(3)
         pts.append((64 + r * math.cos(a), 64 + r * math.sin(a)))
     return [poly(pts, fill=colour), highlight(40, 34, 16, 8, 0.35),
-            circle(64, 64, 34, fill="none", stroke=PAPER, sw=5, extra='stroke-dasharray="12 9"')]
+            dashes(circle_outline(64, 64, 34), 12, 9, stroke=PAPER, sw=5)]
 
 
 def rotating_marks():
@@ -149,7 +149,8 @@ def sprites():
         "sign_destructible_arrow": cracked_arrow(),
         "sign_swipe_base": diamond_base(s["swipe"]) + swipe_symbol(),
         "sign_swipe_sticky_base": diamond_base(s["swipe_sticky"]) + dotted_ring(30),
-        "sign_inactive_base": [rect(8, 8, 112, 112, rx=28, fill=MIST, extra='stroke-dasharray="14 10"'),
+        "sign_inactive_base": [rect(8, 8, 112, 112, rx=28, fill=MIST, stroke=None),
+                               dashes(rounded_rect_outline(8, 8, 112, 112, 28), 14, 10),
                                circle(64, 64, 20, fill="none", stroke=STONE, sw=6)],
         "track_marker": [circle(64, 64, 22, fill=MIST), circle(64, 64, 8, fill=PAPER, stroke=None)],
     }

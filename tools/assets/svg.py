@@ -89,3 +89,51 @@ def highlight(cx, cy, rx, ry, opacity=0.45):
 def document(body, w=128, h=128):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
             + "\n".join(body) + "\n</svg>\n")
+
+
+def circle_outline(cx, cy, r, steps=120):
+    return [(cx + r * math.cos(2 * math.pi * i / steps), cy + r * math.sin(2 * math.pi * i / steps))
+            for i in range(steps)]
+
+
+def rounded_rect_outline(x, y, w, h, rx, steps=16):
+    pts = []
+    corners = ((x + w - rx, y + rx, -90), (x + w - rx, y + h - rx, 0), (x + rx, y + h - rx, 90), (x + rx, y + rx, 180))
+    for cx, cy, a0 in corners:
+        for i in range(steps + 1):
+            a = math.radians(a0 + 90 * i / steps)
+            pts.append((cx + rx * math.cos(a), cy + rx * math.sin(a)))
+    return pts
+
+
+def dashes(outline, dash, gap, stroke=INK, sw=W):
+    """Dashes along a closed outline as separate open strokes.
+
+    The rasteriser breaks dash patterns on closed shapes (a dark wedge at the
+    start point at some sizes), so dashes are drawn as geometry instead. A dash
+    of length 0 gives round dots."""
+    closed = outline + outline[:1]
+    d, pos, on, start = [], 0.0, True, closed[0]
+    current = [start]
+    left = dash
+    for (x0, y0), (x1, y1) in zip(closed, closed[1:]):
+        seg = math.hypot(x1 - x0, y1 - y0)
+        t = 0.0
+        while seg - t > left:
+            t += left
+            p = (x0 + (x1 - x0) * t / seg, y0 + (y1 - y0) * t / seg)
+            if on:
+                current.append(p)
+                d.append(current)
+            current = [p]
+            on = not on
+            left = gap if not on else dash
+        left -= seg - t
+        if on:
+            current.append((x1, y1))
+    if on and len(current) > 1:
+        d.append(current)
+    body = " ".join("M" + " L".join(f"{fmt(float(px))},{fmt(float(py))}" for px, py in run) +
+                    (f" L{fmt(float(run[0][0]) + 0.01)},{fmt(float(run[0][1]))}" if len(run) == 1 else "")
+                    for run in d)
+    return path(body, stroke=stroke, sw=sw)
