@@ -14,6 +14,10 @@
 #include "menus/BlackScreen.h"
 #include "menus/CharacterSkins.h"
 #include "menus/ConfirmMenu.h"
+#include "menus/LevelButton.h"
+#include "menus/LevelSelect.h"
+#include "menus/LockBadge.h"
+#include "menus/TemporaryHub.h"
 #include "menus/TemporaryLevelList.h"
 #include "platform/content/FieldSet.h"
 #include "platform/engine/Report.h"
@@ -41,6 +45,10 @@ void RegisterMenuComponents() {
   RegisterComponent<ConfirmMenu>("ConfirmMenu");
   RegisterComponent<BlackScreen>("BlackScreen");
   RegisterComponent<TemporaryLevelList>("TemporaryLevelList");
+  RegisterComponent<TemporaryHub>("TemporaryHub");
+  RegisterComponent<LevelSelect>("LevelSelect");
+  RegisterComponent<LevelButton>("LevelButton");
+  RegisterComponent<LockBadge>("LockBadge");
 }
 
 void RegisterPlayerComponents() {

@@ -4,8 +4,7 @@
 
 #include "audio/ButtonClick.h"
 #include "audio/MusicPlay.h"
-#include "localisation/LanguageManager.h"
-#include "localisation/World.h"
+#include "interface/GameInterface.h"
 #include "platform/content/SceneLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -18,14 +17,6 @@
 #include "platform/ui/UIRect.h"
 #include "state/GameSettings.h"
 
-namespace {
-
-std::string LookupOr(const char* id, const char* fallback) {
-  std::string text = World::Localisation().GetText(id);
-  return text == Languages::LanguageManager::textNotFound ? std::string(fallback) : text;
-}
-}  // namespace
-
 void TemporaryLevelList::Fields(FieldSet<TemporaryLevelList>& f) {
   f.Add("content", &TemporaryLevelList::content)
       .Add("extraScenes", &TemporaryLevelList::extraScenes)
@@ -35,12 +26,15 @@ void TemporaryLevelList::Fields(FieldSet<TemporaryLevelList>& f) {
       .Add("fontSize", &TemporaryLevelList::fontSize);
 }
 
-TemporaryLevelList::LevelEntry TemporaryLevelList::ParseLevel(std::string_view name) { return LevelScene::Parse(name); }
+TemporaryLevelList::LevelEntry TemporaryLevelList::ParseLevel(std::string_view name) {
+  return LevelScene::Parse(name);
+}
 
 std::string TemporaryLevelList::Label(std::string_view sceneName) {
   LevelEntry e = ParseLevel(sceneName);
   if (!e.isLevel) return std::string(sceneName);
-  std::string word = e.coop ? LookupOr("TXT_COOP", "Co-op") : LookupOr("TXT_LEVEL", "Level");
+  std::string word =
+      e.coop ? GameInterface::Lookup("TXT_COOP", "Co-op") : GameInterface::Lookup("TXT_LEVEL", "Level");
   return word + " " + std::to_string(e.number);
 }
 

@@ -1,0 +1,52 @@
+#include "menus/MenuLayout.h"
+
+#include "platform/core/Object.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/UIRect.h"
+
+namespace {
+Vec2 PivotOnScreen(const ScreenRect& r, Vec2 pivot) {
+  return {r.x + r.width * pivot.x, r.y + r.height * pivot.y};
+}
+
+// Where the parent's pivot lies on screen; an object without a rectangle counts from its centre.
+Vec2 ParentPivotOnScreen(const UIRect& rect) {
+  const Object* parent = rect.GetObject().Parent();
+  const UIRect* own = parent ? parent->GetComponent<UIRect>() : nullptr;
+  ScreenRect area = UIRect::ParentRect(rect.GetObject());
+  return PivotOnScreen(area, own ? own->pivot : Vec2{0.5f, 0.5f});
+}
+
+// Screen pixels per reference pixel of the rectangle's anchored position.
+float PlacementScale(const UIRect& rect) {
+  float own = rect.GetTransform().GetLocalScale().x;
+  float unit = own != 0.0f ? rect.UnitScale() / own : 0.0f;
+  return unit > 0.0f ? unit : 1.0f;
+}
+}  // namespace
+
+float MenuLayout::ScreenRatio() {
+  if (Screen::width <= 0) return 0.0f;
+  return static_cast<float>(Screen::height) / static_cast<float>(Screen::width);
+}
+
+Vec2 MenuLayout::LocalPosition(const UIRect& rect) {
+  Vec2 at = PivotOnScreen(rect.Rect(), rect.pivot);
+  return (at - ParentPivotOnScreen(rect)) / PlacementScale(rect);
+}
+
+void MenuLayout::SetLocalPosition(UIRect& rect, Vec2 local) {
+  rect.anchoredPosition = rect.anchoredPosition + (local - LocalPosition(rect));
+}
+
+Vec2 MenuLayout::WorldToUISpace(const UIRect& parentCanvas, Vec3 worldPos) {
+  Camera* camera = Camera::Main();
+  if (!camera) return {};
+  Vec3 screen = camera->WorldToScreenPoint(worldPos);
+  return parentCanvas.ScreenPointToLocalPoint({screen.x, screen.y});
+}
+
+void MenuLayout::Show(const ObjectRef& o, bool visible) {
+  if (Object* object = o.get()) object->SetActive(visible);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/content/References.h"
+#include "platform/core/Vec.h"
+
+class UIRect;
+
+// Placement the menu panels share. A "local position" is where a rectangle's
+// pivot sits relative to its parent's pivot, in reference pixels, whatever
+// anchors the two use; panels place their widgets by it.
+class MenuLayout {
+ public:
+  // Screen height / screen width, in single precision as every layout threshold compares it.
+  static float ScreenRatio();
+
+  static Vec2 LocalPosition(const UIRect& rect);
+  // Moves the rectangle (through its anchored position) so its local position becomes `local`.
+  static void SetLocalPosition(UIRect& rect, Vec2 local);
+
+  // The world point as seen by the main camera, as a local point of `parentCanvas`'s
+  // rectangle (reference pixels from its pivot). Pins titles below the top edge of tall screens.
+  static Vec2 WorldToUISpace(const UIRect& parentCanvas, Vec3 worldPos);
+
+  // Shows or hides a referenced object; an empty reference is left alone.
+  static void Show(const ObjectRef& o, bool visible);
+};
