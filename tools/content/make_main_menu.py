@@ -80,7 +80,7 @@ def bottom_button(name, icon, x, extra_children=()):
 
 def level_button(i):
     return obj(f"btnLevel ({i})",
-               [rect((0, 1), pivot=(0.5, 0.5), pos=(BUTTON_X, -BUTTON_PITCH * i - FIRST_BUTTON_Y), size=(880, 140)),
+               [rect((0, 1), pivot=(0.5, 0.5), pos=(BUTTON_X, -BUTTON_PITCH * i - FIRST_BUTTON_Y), size=(800, 140)),
                 image("button_wide"),
                 # The list dims its tiles by alpha (0.39 open, 0.6 closed): the tint lifts an open
                 # tile back to full strength and turns a closed one slate grey.
@@ -102,7 +102,8 @@ def scroll_list(panel, count):
                [obj("Viewport", [stretch(pivot=(0, 1))],
                     [obj("Content", [rect((0, 1), pivot=(0, 1), pos=(8.5, 0), size=(LIST_WIDTH, content_height))],
                          [level_button(i) for i in range(count)])]),
-                obj("Scrollbar", [rect((1, 0), (1, 1), (1, 0.5), (-14, 0), (14, -60)), image(color="#9fc3ca88")],
+                # In from the edge: with the height weighed into the scale, a tall screen shows less than the list's width.
+                obj("Scrollbar", [rect((1, 0), (1, 1), (1, 0.5), (-100, 0), (14, -60)), image(color="#9fc3ca88")],
                     [obj("Handle", [stretch(), image(color="#3e8ede")])])])
 
 
@@ -116,9 +117,8 @@ def header(panel, title, with_pages):
         obj("Edge", [rect((0, 0), (1, 0), (0.5, 0), (0, 0), (0, 10)), image(color=FRAME, raycast=False)]),
         obj("Counter1", [rect((0.5, 0), pivot=(0.5, 0.5), pos=(0, 44), size=(400, 60)), text("0%", 46)]),
         obj("Counter2Bar", [rect((0.5, 0), pivot=(0.5, 0.5), pos=(0, 58), size=(560, 84)),
-                            image("button_wide", "#ffffffcc", raycast=False)], active=False),
-        obj("Counter2", [rect((0.5, 0), pivot=(0.5, 0.5), pos=(0, 62), size=(400, 70)), text("0%", 54, PAPER),
-                         shadow()], active=False),
+                            image(color="#dceef0", raycast=False)], active=False),
+        obj("Counter2", [rect((0.5, 0), pivot=(0.5, 0.5), pos=(0, 62), size=(400, 70)), text("0%", 54)], active=False),
     ]
     if with_pages:
         band_children += [

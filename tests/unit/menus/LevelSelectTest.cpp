@@ -225,3 +225,32 @@ TEST_F(LevelSelectPanel, LayoutFollowsTheScreenRatio) {
     EXPECT_LT(title, screenTop);
   }
 }
+
+// Off-screen pictures of both panels mid-campaign;
+// TAPWAY_SHOT_DIR keeps them for a look, else they go to a temporary folder.
+class LevelSelectScreen : public LevelSelectScene {
+ protected:
+  LevelSelectScreen() { drawing = true; }
+  std::filesystem::path Shot(const std::string& name) {
+    const char* keep = std::getenv("TAPWAY_SHOT_DIR");
+    auto dir = keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path();
+    auto file =
+        keep ? dir / (name + ".png") : dir / ("tapway_" + std::to_string(::getpid()) + "_" + name + ".png");
+    Engine::ScreenshotNextFrame(file.string());
+    RunFrames(1);
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    if (!keep) std::filesystem::remove(file);
+    return file;
+  }
+};
+
+TEST_F(LevelSelectScreen, PanelsDrawMidCampaign) {
+  OpenMenu();
+  LevelSelect& single = OpenSingle(505);
+  RunSeconds(1.0f);
+  Shot("levels-single-page6");
+  Click(single.backButton);
+  OpenCoop(12);
+  RunSeconds(1.0f);
+  Shot("levels-coop-12");
+}
