@@ -1,7 +1,5 @@
 #pragma once
 
-#include "state/SceneNames.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +7,7 @@
 #include "platform/content/FieldSet.h"
 #include "platform/content/References.h"
 #include "platform/core/Component.h"
+#include "state/SceneNames.h"
 
 class Object;
 
