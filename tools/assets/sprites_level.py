@@ -58,7 +58,8 @@ def bubble():
 
 def orb(active=True):
     if not active:  # the ring around an orb that waits for the character's first pass
-        return [dashes(circle_outline(64, 64, 56), 14, 10)]
+        ring = circle_outline(64, 64, 54)
+        return [dashes(ring, 14, 10, sw=10), dashes(ring, 14, 10, stroke=PAPER, sw=4)]
     return [circle(64, 64, 40, fill=ORB), poly(star(64, 64, 22, 9, 4), fill=PAPER, stroke=None),
             highlight(50, 44, 10, 5, 0.6)]
 
@@ -190,9 +191,9 @@ def frame_piece(h, bottom):
 
 
 def finish_line():
-    cells = "".join(f"M{x},{y} h32 v24 h-32 Z" for x in range(8, 504, 32) for y in (8, 32)
-                    if ((x - 8) // 32 + (y - 8) // 24) % 2 == 0)
-    return [rect(6, 6, 500, 52, rx=14, fill=PAPER), path(cells, fill=INK, stroke=None), rect(6, 6, 500, 52, rx=14)]
+    # Twenty columns of 25 fill the 500 wide band exactly; a small corner radius keeps the squares inside.
+    cells = "".join(f"M{6 + 25 * i},{6 + 26 * j} h25 v26 h-25 Z" for i in range(20) for j in (0, 1) if (i + j) % 2 == 0)
+    return [rect(6, 6, 500, 52, rx=4, fill=PAPER), path(cells, fill=INK, stroke=None), rect(6, 6, 500, 52, rx=4)]
 
 
 def finish_overlay():
