@@ -232,3 +232,38 @@ TEST(Assets, GameFontHasEveryLetterOfTheFiveLanguages) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every quoted word of the content files and the game's code: the names that
+// can reach a sprite, sound or track.
+std::set<std::string> QuotedNamesInContentAndCode() {
+  std::set<std::string> names;
+  std::regex quoted("\"([a-z0-9_/]+)\"");
+  auto scan = [&](const fs::path& root, std::initializer_list<const char*> extensions) {
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      std::string ext = entry.path().extension().string();
+      if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end()) continue;
+      std::string text = ReadText(entry.path());
+      for (std::sregex_iterator it(text.begin(), text.end(), quoted), end; it != end; ++it)
+        names.insert((*it)[1]);
+    }
+  };
+  scan(kContent, {".json"});
+  scan(fs::path(TAPWAY_SOURCE_DIR) / "src", {".cpp", ".h"});
+  return names;
+}
+}  // namespace
+
+TEST(Assets, EveryShippedPictureSoundAndTrackIsUsedSomewhere) {
+  std::set<std::string> names = QuotedNamesInContentAndCode();
+  struct Folder {
+    const char* folder;
+    const char* extension;
+    const char* prefix;
+  } folders[] = {{"sprites", ".svg", ""}, {"sounds", ".wav", ""}, {"music", ".ogg", "music/"}};
+  for (const Folder& f : folders)
+    for (const fs::path& file : FilesIn(kContent / f.folder, f.extension))
+      EXPECT_TRUE(names.count(f.prefix + file.stem().string()))
+          << file.filename() << " is not named by any content file or code";
+}
