@@ -1,7 +1,6 @@
 #include "interface/GameInterface.h"
 
 #include "level/RefreshLFinish.h"
-#include "localisation/LanguageManager.h"
 #include "localisation/World.h"
 #include "platform/content/SceneLoader.h"
 #include "platform/core/Object.h"
@@ -229,11 +228,6 @@ std::string GameInterface::LevelNumberText(int levelNumber) {
   return levelNumber >= 0 && levelNumber < 10 ? "0" + s : s;
 }
 
-std::string GameInterface::Lookup(std::string_view id, std::string_view fallback) {
-  std::string s = World::Localisation().GetText(id);
-  return s == Languages::LanguageManager::textNotFound ? std::string(fallback) : s;
-}
-
 bool GameInterface::SinglePlayer() const { return !GameSettings::coopMode; }
 
 void GameInterface::Bind(const Ref<Button>& button, void (GameInterface::*op)(), GameInterface* self) {
@@ -258,5 +252,5 @@ Button* GameInterface::ButtonAt(const std::vector<Ref<Button>>& list, size_t ind
 }
 
 void GameInterface::SetText(size_t index, std::string_view id, std::string_view fallback) {
-  if (Text* t = TextAt(text, index)) t->text = Lookup(id, fallback);
+  if (Text* t = TextAt(text, index)) t->text = World::TextOr(id, fallback);
 }

@@ -131,7 +131,6 @@ class GameInterface : public Component {
   // The next frame-rate target for display rate `refreshHz` and target `current`.
   static int NextFrameRate(int refreshHz, int current);
   // A text by identifier, or `fallback` when the lookup has none.
-  static std::string Lookup(std::string_view id, std::string_view fallback);
   // Clears the shared flags (tests and a level's first frame).
   static void ResetStatics();
 

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "interface/GameInterface.h"
+#include "localisation/World.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -97,7 +98,7 @@ void GameInterface::SetTutorialText() {
     return;
   }
   Object* o = SceneManager::Instance().Find("Tutorial");
-  if (auto* t = o ? o->GetComponent<Text>() : nullptr) t->text = Lookup(id, fallback);
+  if (auto* t = o ? o->GetComponent<Text>() : nullptr) t->text = World::TextOr(id, fallback);
 }
 
 void GameInterface::TutorialRemoval() {

@@ -1,5 +1,6 @@
 #include "interface/GameInterface.h"
 #include "interface/LevelAudio.h"
+#include "localisation/World.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -65,26 +66,26 @@ void GameInterface::TaskOnClickSlowmo() {
 
 void GameInterface::UpdateUpgradeWindows() {
   SetAt(textUpgrade, 2, std::to_string(GameSettings::coins));
-  SetAt(textUpgrade, 3, Lookup("TXT_COSTS", "Costs:"));
-  SetAt(textUpgrade, 5, Lookup("TXT_PURCHASE", "Purchase"));
-  SetAt(textUpgrade, 6, Lookup("TXT_NOTENOUGH", "Not enough coins"));
-  SetAt(textRequest, 1, Lookup("TXT_YES", "Yes"));
-  SetAt(textRequest, 2, Lookup("TXT_NO", "No"));
+  SetAt(textUpgrade, 3, World::TextOr("TXT_COSTS", "Costs:"));
+  SetAt(textUpgrade, 5, World::TextOr("TXT_PURCHASE", "Purchase"));
+  SetAt(textUpgrade, 6, World::TextOr("TXT_NOTENOUGH", "Not enough coins"));
+  SetAt(textRequest, 1, World::TextOr("TXT_YES", "Yes"));
+  SetAt(textRequest, 2, World::TextOr("TXT_NO", "No"));
   int price = 0;
   if (upgradeMenu == kShieldOffer) {
-    SetAt(textUpgrade, 0, Lookup("TXT_SHIELD", "Shield"));
+    SetAt(textUpgrade, 0, World::TextOr("TXT_SHIELD", "Shield"));
     SetAt(textUpgrade, 1,
-          Lookup("TXT_SHIELDDESC",
-                 "Gain an advantage and activate a shield to blast away enemies in this level!"));
+          World::TextOr("TXT_SHIELDDESC",
+                        "Gain an advantage and activate a shield to blast away enemies in this level!"));
     SetAt(textRequest, 0,
-          Lookup("TXT_REQUEST2", "Do you really want to purchase the shield for this level?"));
+          World::TextOr("TXT_REQUEST2", "Do you really want to purchase the shield for this level?"));
     price = shieldPrice;
   } else if (upgradeMenu == kSlowmoOffer) {
-    SetAt(textUpgrade, 0, Lookup("TXT_SLOWMO", "Slow-Motion"));
+    SetAt(textUpgrade, 0, World::TextOr("TXT_SLOWMO", "Slow-Motion"));
     SetAt(textUpgrade, 1,
-          Lookup("TXT_SLOWMODESC", "Gain an advantage and slow down the game speed in this level!"));
+          World::TextOr("TXT_SLOWMODESC", "Gain an advantage and slow down the game speed in this level!"));
     SetAt(textRequest, 0,
-          Lookup("TXT_REQUEST", "Do you really want to purchase the slow-motion for this level?"));
+          World::TextOr("TXT_REQUEST", "Do you really want to purchase the slow-motion for this level?"));
     price = slowmoPrice;
   } else {
     return;
@@ -122,14 +123,14 @@ void GameInterface::TaskOnClickYes() {
     PlayPurchase();
     GameSettings::shield = true;
     GameSettings::coins -= shieldPrice;
-    notice = Lookup("TXT_SHIELDACTIVATED", "Shield activated");
+    notice = World::TextOr("TXT_SHIELDACTIVATED", "Shield activated");
   } else if (upgradeMenu == kSlowmoOffer) {
     if (GameSettings::coins < slowmoPrice) return;
     PlayPurchase();
     GameSettings::gameSpeed = kSlowPace;
     GameSettings::slowmo = true;
     GameSettings::coins -= slowmoPrice;
-    notice = Lookup("TXT_SLOWMOACTIVATED", "Slow-Motion activated");
+    notice = World::TextOr("TXT_SLOWMOACTIVATED", "Slow-Motion activated");
   }
   PreferenceStore::Instance().SetInt(SaveKeys::coins, GameSettings::coins);
   isUpgradeMenu = false;

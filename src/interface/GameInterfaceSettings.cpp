@@ -1,5 +1,6 @@
 #include "interface/GameInterface.h"
 #include "interface/LevelAudio.h"
+#include "localisation/World.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Application.h"
@@ -92,7 +93,7 @@ void GameInterface::TaskOnClickFramerate() {
     ShowMusic();
     ShowSFX();
     if (Text* t = fpsText.get())
-      t->text = Lookup("TXT_FPS", "The higher the FPS, the smoother the game runs");
+      t->text = World::TextOr("TXT_FPS", "The higher the FPS, the smoother the game runs");
     Show(fpsWindow, true);
   } else {
     int hz = static_cast<int>(Application::RefreshRate());

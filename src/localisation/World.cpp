@@ -32,3 +32,8 @@ void World::SetLanguageSource(std::function<Languages::Language()> source) { Sou
 bool World::HasLocalisation() { return Active() != nullptr; }
 
 void World::Reset() { Active().reset(); }
+
+std::string World::TextOr(std::string_view id, std::string_view fallback) {
+  std::string text = Localisation().GetText(id);
+  return text == Languages::LanguageManager::textNotFound ? std::string(fallback) : text;
+}

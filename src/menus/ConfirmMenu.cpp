@@ -1,6 +1,5 @@
 #include "menus/ConfirmMenu.h"
 
-#include "localisation/LanguageManager.h"
 #include "localisation/World.h"
 #include "platform/content/ContentError.h"
 #include "platform/core/Log.h"
@@ -68,9 +67,7 @@ void ConfirmMenu::BindButtons() {
 void ConfirmMenu::SetLabels() {
   if (texts.size() != textCount) Log::Error("ConfirmMenu needs 5 texts, has " + std::to_string(texts.size()));
   for (size_t i = 0; i < texts.size() && i < textCount; ++i) {
-    std::string text = World::Localisation().GetText(labelIds[i]);
-    if (text == Languages::LanguageManager::textNotFound) text = labelFallbacks[i];
-    texts[i]->text = text;
+    texts[i]->text = World::TextOr(labelIds[i], labelFallbacks[i]);
   }
 }
 

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "interface/GameInterface.h"
 #include "localisation/World.h"
 #include "menus/LevelButton.h"
 #include "menus/LevelSelect.h"
@@ -64,7 +63,7 @@ void LevelSelect::PlaceButtons() {
   for (const Ref<Text>* counter : {&counter1, &counter2})
     if (Text* t = counter->get()) t->text = std::to_string(percent) + "%";
   if (Text* title = text.get())
-    title->text = coop ? RawText("TXT_COOP") : GameInterface::Lookup("TXT_SINGLEPLAYER", "Single-Player");
+    title->text = coop ? RawText("TXT_COOP") : World::TextOr("TXT_SINGLEPLAYER", "Single-Player");
 
   int count = coop ? coopLevels : pageSize;
   for (int i = 0; i < count; ++i) {
@@ -90,14 +89,14 @@ void LevelSelect::PlaceSinglePlayerButton(Object& button, int i) const {
   int n = pageSize * (page - 1) + i + 1;
   int real = page < lastPage ? pageSize : currentLevel - 5 * pageSize;
   if (i >= real) {
-    SetLabel(button, GameInterface::Lookup("TXT_COMINGSOON", "Coming soon..."));
+    SetLabel(button, World::TextOr("TXT_COMINGSOON", "Coming soon..."));
     SetTile(button, kClosedTile, false);
     return;
   }
   bool open = n <= std::min(GameSettings::levelSP, levelCount);
   std::string number = std::to_string(n);
-  SetLabel(button, open ? GameInterface::Lookup("TXT_LEVEL", "Level") + " " + number
-                        : GameInterface::Lookup("TXT_LOCKED", "Locked!"));
+  SetLabel(button, open ? World::TextOr("TXT_LEVEL", "Level") + " " + number
+                        : World::TextOr("TXT_LOCKED", "Locked!"));
   SetTile(button, open ? kOpenTile : kClosedTile, open);
   SetLevel(button, n, false);
 }

@@ -1,7 +1,7 @@
 #include "menus/TemporaryHub.h"
 
 #include "audio/ButtonClick.h"
-#include "interface/GameInterface.h"
+#include "localisation/World.h"
 #include "menus/LevelSelect.h"
 #include "menus/MenuLayout.h"
 #include "platform/core/Object.h"
@@ -47,8 +47,8 @@ void TemporaryHub::FitTallScreen() {
 void TemporaryHub::Update() { RefreshText(); }
 
 void TemporaryHub::RefreshText() {
-  if (Text* t = singleplayerText.get()) t->text = GameInterface::Lookup("TXT_SINGLEPLAYER", "Single-Player");
-  if (Text* t = coopText.get()) t->text = GameInterface::Lookup("TXT_COOP", "Co-Op");
+  if (Text* t = singleplayerText.get()) t->text = World::TextOr("TXT_SINGLEPLAYER", "Single-Player");
+  if (Text* t = coopText.get()) t->text = World::TextOr("TXT_COOP", "Co-Op");
 }
 
 void TemporaryHub::TaskOnClickSingleplayer() {

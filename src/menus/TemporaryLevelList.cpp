@@ -4,7 +4,7 @@
 
 #include "audio/ButtonClick.h"
 #include "audio/MusicPlay.h"
-#include "interface/GameInterface.h"
+#include "localisation/World.h"
 #include "platform/content/SceneLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -33,8 +33,7 @@ TemporaryLevelList::LevelEntry TemporaryLevelList::ParseLevel(std::string_view n
 std::string TemporaryLevelList::Label(std::string_view sceneName) {
   LevelEntry e = ParseLevel(sceneName);
   if (!e.isLevel) return std::string(sceneName);
-  std::string word =
-      e.coop ? GameInterface::Lookup("TXT_COOP", "Co-op") : GameInterface::Lookup("TXT_LEVEL", "Level");
+  std::string word = e.coop ? World::TextOr("TXT_COOP", "Co-op") : World::TextOr("TXT_LEVEL", "Level");
   return word + " " + std::to_string(e.number);
 }
 

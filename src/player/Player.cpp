@@ -75,8 +75,7 @@ void Player::SetUpTexts() {
     Object* o = SceneManager::Instance().Find(name);
     if (!o) return ObjectLink();
     if (auto* text = o->GetComponent<Text>()) {
-      std::string clear = World::Localisation().GetText("TXT_CLEAR");
-      text->text = clear == "[TEXT NOT FOUND!]" ? "Level Clear!" : clear;
+      text->text = World::TextOr("TXT_CLEAR", "Level Clear!");
     }
     o->SetActive(false);
     return ObjectLink(o);
