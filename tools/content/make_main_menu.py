@@ -200,13 +200,14 @@ def hub():
                           image("logo", raycast=False, aspect=True)]),
              hub_button("SinglePlayerButton", "Single-Player", -330),
              hub_button("CoopButton", "Co-Op", -500),
-             obj("LevelScroll", [rect((0, 0), (1, 1), (0.5, 1), (0, -690), (-60, -750)), image(color="#ffffff00"),
+             # One column as wide as the mode buttons: 760 plus the spacing on each side and the content inset.
+             obj("LevelScroll", [rect((0.5, 0), (0.5, 1), (0.5, 1), (0, -690), (816, -750)), image(color="#ffffff00"),
                                  {"type": "ScrollView", "content": "UI/LevelScroll/Content"}],
                  [obj("Content", [rect((0, 1), (1, 1), (0.5, 1), (0, 0), (-20, 200))])]),
              obj("TemporaryLevelList",
                  [{"type": "UIRect", "sizeDelta": [0, 0]},
                   {"type": "TemporaryLevelList", "content": "UI/LevelScroll/Content", "extraScenes": ["Demo"],
-                   "columns": 3, "buttonHeight": 170, "spacing": 36, "fontSize": 54}])]),
+                   "columns": 1, "buttonHeight": 150, "spacing": 36, "fontSize": 68}])]),
     ]
 
 
