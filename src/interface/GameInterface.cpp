@@ -163,7 +163,7 @@ void GameInterface::HideSinglePlayerControls() {
 }
 
 void GameInterface::PlaceTallSettings() {
-  if (static_cast<float>(Screen::height) / static_cast<float>(Screen::width) < kTallSettingsRatio) return;
+  if (Screen::Ratio() < kTallSettingsRatio) return;
   const Ref<UIRect>* rects[] = {&rectSFX, &rectMusic, &rectLang, &rectLeaderboards, &rectFramerate};
   for (size_t i = 0; i < 5; ++i)
     if (UIRect* r = rects[i]->get()) r->anchoredPosition = {kSettingsX[i], kTallSettingsY};

@@ -1,6 +1,7 @@
 #include "menus/ConfirmMenu.h"
 
 #include "localisation/World.h"
+#include "menus/MenuLayout.h"
 #include "platform/content/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -40,14 +41,8 @@ void ConfirmMenu::Awake() {
   SetLabels();
 }
 
-float ConfirmMenu::CameraSizeFor(float ratio) {
-  if (!(ratio > 1.86f)) return 0.0f;
-  return ratio >= 2.2f ? 6.0f : 5.5f;
-}
-
 void ConfirmMenu::FitTallScreen() {
-  float ratio = static_cast<float>(Screen::height) / static_cast<float>(Screen::width);
-  float size = CameraSizeFor(ratio);
+  float size = MenuLayout::TallCameraSize(Screen::Ratio());
   if (size == 0.0f) return;
   if (Object* cameraObject = SceneManager::Instance().Find("Main Camera"))
     if (auto* camera = cameraObject->GetComponent<Camera>()) camera->orthographicSize = size;

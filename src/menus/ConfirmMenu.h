@@ -39,7 +39,6 @@ class ConfirmMenu : public Component {
 
   // The camera size the terms screen wants on a screen of this height / width
   // ratio; 0 when the scene's own size stays.
-  static float CameraSizeFor(float ratio);
 
  private:
   void FitTallScreen();

@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -86,7 +87,7 @@ void LevelSelect::Operations(OperationSet<LevelSelect>& o) {
 
 void LevelSelect::Start() {
   BindButtons();
-  ratioNumber = MenuLayout::ScreenRatio();
+  ratioNumber = Screen::Ratio();
   PlaceTallHeader();
   ChooseCounter(true);
 }

@@ -2,7 +2,6 @@
 
 #include "platform/core/Object.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
 #include "platform/ui/UIRect.h"
 
 namespace {
@@ -26,9 +25,9 @@ float PlacementScale(const UIRect& rect) {
 }
 }  // namespace
 
-float MenuLayout::ScreenRatio() {
-  if (Screen::width <= 0) return 0.0f;
-  return static_cast<float>(Screen::height) / static_cast<float>(Screen::width);
+float MenuLayout::TallCameraSize(float ratio) {
+  if (!(ratio > 1.86f)) return 0.0f;
+  return ratio >= 2.2f ? 6.0f : 5.5f;
 }
 
 Vec2 MenuLayout::LocalPosition(const UIRect& rect) {

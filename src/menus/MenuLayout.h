@@ -10,8 +10,8 @@ class UIRect;
 // anchors the two use; panels place their widgets by it.
 class MenuLayout {
  public:
-  // Screen height / screen width, in single precision as every layout threshold compares it.
-  static float ScreenRatio();
+  // The camera size of menu screens on a tall screen (ratio above 1.86): 5.5, or 6 from 2.2 on; 0 otherwise.
+  static float TallCameraSize(float ratio);
 
   static Vec2 LocalPosition(const UIRect& rect);
   // Moves the rectangle (through its anchored position) so its local position becomes `local`.

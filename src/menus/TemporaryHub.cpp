@@ -7,6 +7,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -38,9 +39,9 @@ void TemporaryHub::Awake() {
 
 // Tall screens see more of the world and scale the panels between width and height.
 void TemporaryHub::FitTallScreen() {
-  float ratio = MenuLayout::ScreenRatio();
-  if (!(ratio > 1.86f)) return;
-  if (Camera* camera = Camera::Main()) camera->orthographicSize = ratio >= 2.2f ? 6.0f : 5.5f;
+  float size = MenuLayout::TallCameraSize(Screen::Ratio());
+  if (size == 0.0f) return;
+  if (Camera* camera = Camera::Main()) camera->orthographicSize = size;
   for (Object* o : {&GetObject(), levelSelect.get(), levelCoopSelect.get()}) SetMatch(o, 0.8f);
 }
 

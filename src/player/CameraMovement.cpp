@@ -18,7 +18,7 @@ void CameraMovement::Fields(FieldSet<CameraMovement>& f) {
 }
 
 void CameraMovement::Start() {
-  float r = static_cast<float>(Screen::height) / static_cast<float>(Screen::width);
+  float r = Screen::Ratio();
   if (auto* cam = GetComponent<Camera>()) {
     if (r > 1.86f) {
       cam->orthographicSize = 5.5f;

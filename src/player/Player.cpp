@@ -112,7 +112,7 @@ void Player::SetUpShadow() {
 }
 
 void Player::SetUpScreen() {
-  if (static_cast<float>(Screen::height) / static_cast<float>(Screen::width) > 1.86f) {
+  if (Screen::Ratio() > 1.86f) {
     posY = 1.5f;
     maxY = 0.5f;
   }

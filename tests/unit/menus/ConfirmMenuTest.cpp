@@ -7,6 +7,7 @@
 #include "localisation/World.h"
 #include "menus/BlackScreen.h"
 #include "menus/ConfirmMenu.h"
+#include "menus/MenuLayout.h"
 #include "platform/engine/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -120,7 +121,7 @@ TEST(ConfirmMenu, CameraSizeOnlyChangesAboveRatioOnePointEightSix) {
   } cases[] = {{1.8f, 0.0f},  {16.0f / 9.0f, 0.0f},      {1.86f, 0.0f},
                {1.87f, 5.5f}, {2340.0f / 1080.0f, 5.5f}, {2.19f, 5.5f},
                {2.2f, 6.0f},  {3200.0f / 1440.0f, 6.0f}};
-  for (const auto& c : cases) EXPECT_EQ(ConfirmMenu::CameraSizeFor(c.ratio), c.size) << c.ratio;
+  for (const auto& c : cases) EXPECT_EQ(MenuLayout::TallCameraSize(c.ratio), c.size) << c.ratio;
 }
 
 TEST_F(ConfirmMenuScene, TallScreenWidensTheCameraAndFollowsTheWidth) {
