@@ -1,5 +1,3 @@
-#include "platform/content/SceneLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include "../core/CoreTestSupport.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/References.h"
+#include "platform/content/SceneLoader.h"
 #include "platform/core/Paths.h"
 
 namespace {
@@ -45,6 +44,14 @@ class Sample : public Component {
   bool running = false;
 };
 
+// One value the content must give and one tuning value with a default.
+class Needy : public Component {
+ public:
+  float speed = 0.0f;
+  float pitch = 1.0f;
+  static void Fields(FieldSet<Needy>& f) { f.Required("speed", &Needy::speed).Add("pitch", &Needy::pitch); }
+};
+
 namespace fs = std::filesystem;
 
 class SceneLoaderTest : public ::testing::Test {
@@ -52,6 +59,7 @@ class SceneLoaderTest : public ::testing::Test {
   void SetUp() override {
     ResetCore();
     RegisterComponent<Sample>("Sample");
+    RegisterComponent<Needy>("Needy");
     dir = fs::temp_directory_path() / ("tapway_loader_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "templates");
@@ -132,6 +140,20 @@ TEST_F(SceneLoaderTest, TemplateCopiesTakeOverrides) {
   EXPECT_EQ(copy.GetComponent<Sample>()->count, 7);
 }
 
+TEST_F(SceneLoaderTest, RequiredFieldMustBeGivenByTheObjectOrItsTemplate) {
+  std::string error = LoadError(R"({"objects": [{"name": "P", "children": [{"name": "A",
+    "components": [{"type": "Needy", "pitch": 2}]}]}]})");
+  EXPECT_NE(error.find("scenes/Bad.json: object 'P/A': field 'Needy.speed': is missing"), std::string::npos)
+      << error;
+
+  Write("templates/Runner.json", R"({"name": "Runner", "components": [{"type": "Needy", "speed": 3}]})");
+  Write("scenes/Good.json", R"({"objects": [{"template": "Runner", "name": "R1"}]})");
+  ASSERT_TRUE(SceneManager::Instance().LoadSceneNow("Good"));
+  auto* needy = SceneManager::Instance().Find("R1")->GetComponent<Needy>();
+  EXPECT_FLOAT_EQ(needy->speed, 3);
+  EXPECT_FLOAT_EQ(needy->pitch, 1);  // a tuning value left out keeps its default
+}
+
 struct BadCase {
   const char* label;
   const char* scene;
@@ -147,15 +169,19 @@ TEST_F(SceneLoaderTest, BrokenContentNamesFileObjectAndField) {
       {"wrong type", R"({"objects": [{"name": "P", "children": [{"name": "A",
          "components": [{"type": "Sample", "speed": "fast"}]}]}]})",
        "object 'P/A': field 'Sample.speed': expected a number, got the text \"fast\""},
-      {"int given a fraction", R"({"objects": [{"name": "A", "components": [{"type": "Sample", "count": 1.5}]}]})",
+      {"int given a fraction",
+       R"({"objects": [{"name": "A", "components": [{"type": "Sample", "count": 1.5}]}]})",
        "field 'Sample.count': expected a whole number"},
       {"bad enum", R"({"objects": [{"name": "A", "components": [{"type": "Sample", "mood": "Sad"}]}]})",
        "field 'Sample.mood': expected one of Calm, Angry, got \"Sad\""},
-      {"reference to nothing", R"({"objects": [{"name": "A", "components": [{"type": "Sample", "target": "Nope"}]}]})",
+      {"reference to nothing",
+       R"({"objects": [{"name": "A", "components": [{"type": "Sample", "target": "Nope"}]}]})",
        "object 'A': field 'Sample.target': refers to \"Nope\", which is not in the scene"},
-      {"run-time field", R"({"objects": [{"name": "A", "components": [{"type": "Sample", "running": true}]}]})",
+      {"run-time field",
+       R"({"objects": [{"name": "A", "components": [{"type": "Sample", "running": true}]}]})",
        "field 'Sample.running': is run-time state"},
-      {"missing sprite", R"({"objects": [{"name": "A", "components": [{"type": "Sample", "look": "ghost"}]}]})",
+      {"missing sprite",
+       R"({"objects": [{"name": "A", "components": [{"type": "Sample", "look": "ghost"}]}]})",
        "field 'Sample.look': names \"ghost\", but there is no such file in sprites/"},
       {"missing template", R"({"objects": [{"template": "Nothing"}]})",
        "field 'template': names the template \"Nothing\", which does not exist"},
