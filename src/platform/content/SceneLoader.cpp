@@ -34,13 +34,12 @@ const json& ReadSceneCached(const std::filesystem::path& file) {
   auto time = std::filesystem::last_write_time(file, ec);
   auto size = std::filesystem::file_size(file, ec);
   auto it = sceneCache.find(file.string());
-  if (it != sceneCache.end() && !ec && it->second.time == time && it->second.size == size)
-    return it->second.doc;
+  if (it != sceneCache.end() && !ec && it->second.time == time && it->second.size == size) return it->second.doc;
   CachedScene entry{time, size, SceneLoader::ReadJson(file)};
   return sceneCache.insert_or_assign(file.string(), std::move(entry)).first->second.doc;
 }
 
-const char* const kObjectKeys[] = {"name",   "tag",      "active", "layer",      "transform",
+const char* const kObjectKeys[] = {"name", "tag",      "active", "layer",    "transform",
                                    "sprite", "collider", "body",   "components", "children"};
 
 void CheckKeys(const json& def, FieldContext& ctx) {
@@ -215,8 +214,8 @@ json SceneLoader::ReadJson(const std::filesystem::path& file) {
       line += text[i] == '\n';
     }
     std::string what = e.what();
-    throw ContentError(file.string() + ": line " + std::to_string(line) + ", column " +
-                       std::to_string(column) + ": malformed JSON (" + what.substr(what.find(':') + 2) + ")");
+    throw ContentError(file.string() + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
+                       ": malformed JSON (" + what.substr(what.find(':') + 2) + ")");
   }
 }
 
@@ -284,8 +283,7 @@ const json& LoadTemplate(const std::string& name, FieldContext& ctx) {
   if (it != templateCache.end()) return it->second;
   if (name.empty() || name.find("..") != std::string::npos) ctx.Fail("names no template");
   auto file = Paths::ContentDir() / "templates" / (name + ".json");
-  if (!std::filesystem::is_regular_file(file))
-    ctx.Fail("names the template \"" + name + "\", which does not exist");
+  if (!std::filesystem::is_regular_file(file)) ctx.Fail("names the template \"" + name + "\", which does not exist");
   json doc = SceneLoader::ReadJson(file);
   if (!doc.is_object()) throw ContentError(file.string() + ": expected one object definition");
   return templateCache.emplace(name, std::move(doc)).first->second;

@@ -26,12 +26,10 @@ TEST(ContentFiles, CheckerNamesTheBrokenFile) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "scenes");
   std::ofstream(dir / "scenes" / "Fine.json") << R"({"objects": [{"name": "A"}]})";
-  std::ofstream(dir / "scenes" / "Odd.json")
-      << R"({"objects": [{"name": "B", "sprite": {"sprite": "nothing"}}]})";
+  std::ofstream(dir / "scenes" / "Odd.json") << R"({"objects": [{"name": "B", "sprite": {"sprite": "nothing"}}]})";
   ContentChecker::Result r = ContentChecker::CheckFolder(dir);
   EXPECT_FALSE(r.ok);
-  EXPECT_NE(r.error.find("Odd.json: object 'B': field 'SpriteRenderer.sprite'"), std::string::npos)
-      << r.error;
+  EXPECT_NE(r.error.find("Odd.json: object 'B': field 'SpriteRenderer.sprite'"), std::string::npos) << r.error;
   std::filesystem::remove_all(dir);
 }
 // A shipped template that leaves out a value the code cannot do without:

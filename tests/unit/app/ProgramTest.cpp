@@ -1,14 +1,14 @@
 // Runs the real program headless, as CI and the level checks do.
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -54,16 +54,14 @@ class ProgramTest : public ::testing::Test {
 };
 
 TEST_F(ProgramTest, DemoRunsHeadlessAndWritesItsReport) {
-  RunResult r =
-      Tapway("--headless --scene Demo --frames 600 --fixed-step --report " + (dir / "r.json").string());
+  RunResult r = Tapway("--headless --scene Demo --frames 600 --fixed-step --report " + (dir / "r.json").string());
   ASSERT_EQ(r.code, 0) << r.output;
   auto report = ReadReport(dir / "r.json");
   EXPECT_EQ(report["frames"], 600);
   EXPECT_EQ(report["scene"], "Demo");
   bool foundZone = false;
   for (auto& o : report["objects"]) {
-    EXPECT_TRUE(o.contains("path") && o.contains("tag") && o.contains("position") &&
-                o.contains("components"));
+    EXPECT_TRUE(o.contains("path") && o.contains("tag") && o.contains("position") && o.contains("components"));
     for (auto& c : o["components"])
       if (c["type"] == "DemoZone") {
         foundZone = true;
@@ -75,11 +73,9 @@ TEST_F(ProgramTest, DemoRunsHeadlessAndWritesItsReport) {
 }
 
 TEST_F(ProgramTest, SameSceneAndInputGiveTheSameReport) {
-  std::ofstream(dir / "tap.input")
-      << "# press and release the hold button\n30 down 0 540 170\n31 up 0 540 170\n"
-      << "90 down 0 540 170\n90 up 0 540 170\n";
-  std::string args =
-      "--headless --scene Demo --frames 200 --fixed-step --input " + (dir / "tap.input").string();
+  std::ofstream(dir / "tap.input") << "# press and release the hold button\n30 down 0 540 170\n31 up 0 540 170\n"
+                                   << "90 down 0 540 170\n90 up 0 540 170\n";
+  std::string args = "--headless --scene Demo --frames 200 --fixed-step --input " + (dir / "tap.input").string();
   ASSERT_EQ(Tapway(args + " --report " + (dir / "a.json").string()).code, 0);
   ASSERT_EQ(Tapway(args + " --report " + (dir / "b.json").string()).code, 0);
   EXPECT_EQ(ReadReport(dir / "a.json"), ReadReport(dir / "b.json"));
@@ -90,8 +86,7 @@ TEST_F(ProgramTest, BrokenSceneExitsWithOneLineNamingFileObjectAndField) {
       << R"({"objects": [{"name": "Box", "collider": {"shape": "box", "size": "big"}}]})";
   RunResult r = Tapway("--headless --frames 5 --scene " + (dir / "scenes" / "Broken.json").string());
   EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.output.find("Broken.json: object 'Box': field 'BoxCollider.size': expected [x, y]"),
-            std::string::npos)
+  EXPECT_NE(r.output.find("Broken.json: object 'Box': field 'BoxCollider.size': expected [x, y]"), std::string::npos)
       << r.output;
   EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 1) << r.stderrText;
 }
@@ -120,7 +115,7 @@ TEST_F(ProgramTest, OffscreenScreenshotShowsTheSprite) {
      "color": "#ff0000"}}]})";
   fs::path shot = dir / "shot.png";
   RunResult r = Tapway("--headless --frames 3 --screenshot " + shot.string() + " --at 2 --scene " +
-                       (dir / "scenes" / "Shot.json").string());
+                 (dir / "scenes" / "Shot.json").string());
   ASSERT_EQ(r.code, 0) << r.output;
   SDL_Surface* loaded = IMG_Load(shot.string().c_str());
   ASSERT_NE(loaded, nullptr);

@@ -1,3 +1,5 @@
+#include "platform/content/SceneLoader.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include "../core/CoreTestSupport.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/References.h"
-#include "platform/content/SceneLoader.h"
 #include "platform/core/Paths.h"
 
 namespace {
@@ -169,19 +170,15 @@ TEST_F(SceneLoaderTest, BrokenContentNamesFileObjectAndField) {
       {"wrong type", R"({"objects": [{"name": "P", "children": [{"name": "A",
          "components": [{"type": "Sample", "speed": "fast"}]}]}]})",
        "object 'P/A': field 'Sample.speed': expected a number, got the text \"fast\""},
-      {"int given a fraction",
-       R"({"objects": [{"name": "A", "components": [{"type": "Sample", "count": 1.5}]}]})",
+      {"int given a fraction", R"({"objects": [{"name": "A", "components": [{"type": "Sample", "count": 1.5}]}]})",
        "field 'Sample.count': expected a whole number"},
       {"bad enum", R"({"objects": [{"name": "A", "components": [{"type": "Sample", "mood": "Sad"}]}]})",
        "field 'Sample.mood': expected one of Calm, Angry, got \"Sad\""},
-      {"reference to nothing",
-       R"({"objects": [{"name": "A", "components": [{"type": "Sample", "target": "Nope"}]}]})",
+      {"reference to nothing", R"({"objects": [{"name": "A", "components": [{"type": "Sample", "target": "Nope"}]}]})",
        "object 'A': field 'Sample.target': refers to \"Nope\", which is not in the scene"},
-      {"run-time field",
-       R"({"objects": [{"name": "A", "components": [{"type": "Sample", "running": true}]}]})",
+      {"run-time field", R"({"objects": [{"name": "A", "components": [{"type": "Sample", "running": true}]}]})",
        "field 'Sample.running': is run-time state"},
-      {"missing sprite",
-       R"({"objects": [{"name": "A", "components": [{"type": "Sample", "look": "ghost"}]}]})",
+      {"missing sprite", R"({"objects": [{"name": "A", "components": [{"type": "Sample", "look": "ghost"}]}]})",
        "field 'Sample.look': names \"ghost\", but there is no such file in sprites/"},
       {"missing template", R"({"objects": [{"template": "Nothing"}]})",
        "field 'template': names the template \"Nothing\", which does not exist"},
