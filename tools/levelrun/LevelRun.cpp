@@ -105,6 +105,7 @@ bool LevelRun::Open(const std::filesystem::path& contentDir,
   setup.contentDir = contentDir.string();
   setup.dataDir = sessionDataDir.string();
   if (!Engine::Start(setup, error)) return false;
+  Log::SetEcho(false);  // thousands of plays would print the same lines; a play's log stays readable
   SceneLoader::ClearSceneFolders();
   for (const auto& dir : sceneDirs) SceneLoader::AddSceneFolder(dir);
   sessionOpen = true;
@@ -115,6 +116,7 @@ void LevelRun::Close() {
   if (!sessionOpen) return;
   Input::Reset();
   Engine::Stop();
+  Log::SetEcho(true);
   std::filesystem::remove_all(sessionDataDir);
   sessionOpen = false;
 }
