@@ -1,5 +1,7 @@
 #include "player/Player.h"
 
+#include "audio/MusicPlay.h"
+#include "effects/PlayerShadow.h"
 #include "interface/GameInterface.h"
 #include "level/DirectionField.h"
 #include "level/DirectionFieldDeactivated.h"
@@ -38,6 +40,14 @@ constexpr const char* kSourceNames[] = {"sourceSwish",  "sourcePlop",     "sourc
 void Show(Object* o, bool visible) {
   if (o) o->SetActive(visible);
 }
+
+// The level track starts with the level's first character unless it already
+// plays (a restart keeps it going).
+void StartLevelTrack() {
+  Object* audio = SceneManager::Instance().Find("GameAudio");
+  MusicPlay* music = audio ? audio->GetComponent<MusicPlay>() : nullptr;
+  if (music && !(music->ingameSource && music->ingameSource->IsPlaying())) music->Play();
+}
 }  // namespace
 
 void Player::Start() {
@@ -70,7 +80,7 @@ void Player::AddSources() {
 
 void Player::SetUpTexts() {
   if (player != 1) return;
-  // The in-game music starts here once the music player exists.
+  StartLevelTrack();
   auto hideWithText = [](std::string_view name) {
     Object* o = SceneManager::Instance().Find(name);
     if (!o) return ObjectLink();
@@ -107,8 +117,10 @@ void Player::SetUpLook() {
 void Player::SetUpShadow() {
   if (!GameSettings::shadow || playerShadow.name.empty()) return;
   Vec3 p = GetTransform().GetPosition();
-  // The shadow follows the character once its effect component exists.
-  SceneLoader::Instantiate(playerShadow.name, GetObject().GetScene(), {p.x, p.y, 9.0f}, 0.0f);
+  Object& s = SceneLoader::Instantiate(playerShadow.name, GetObject().GetScene(), {p.x, p.y, 9.0f}, 0.0f);
+  auto* follow = s.GetComponent<PlayerShadow>();
+  if (!follow) follow = s.AddComponent<PlayerShadow>();
+  follow->player.Set(&GetObject());
 }
 
 void Player::SetUpScreen() {
