@@ -12,7 +12,6 @@
 #include "level/LevelFinish.h"
 #include "level/RefreshLFinish.h"
 #include "menus/BlackScreen.h"
-#include "menus/CharacterSkins.h"
 #include "menus/ConfirmMenu.h"
 #include "menus/LevelButton.h"
 #include "menus/LevelSelect.h"
@@ -24,6 +23,7 @@
 #include "player/CameraMovement.h"
 #include "player/Player.h"
 #include "services/GoogleManager.h"
+#include "state/CharacterSkins.h"
 #include "state/GameSettings.h"
 #include "state/StateReport.h"
 
