@@ -7,7 +7,7 @@
 #include "state/GameSettings.h"
 
 void DirectionField::Fields(FieldSet<DirectionField>& f) {
-  f.Add("shadow", &DirectionField::shadow);
+  f.Required("shadow", &DirectionField::shadow);
   SharedFields<DirectionField>(
       f, [](FieldSet<DirectionField>& g) { g.Add("sticky_follow", &DirectionField::sticky_follow); });
 }

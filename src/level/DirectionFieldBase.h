@@ -184,19 +184,21 @@ void DirectionFieldBase::SharedFields(FieldSet<T>& f, void (*stickyFollow)(Field
   f.Add("sticky", &B::sticky).Add("sticky_spin", &B::sticky_spin).Add("sticky_move", &B::sticky_move);
   if (stickyFollow) stickyFollow(f);
   f.Add("destructable", &B::destructable).Add("rotation", &B::rotation).Add("automatic", &B::automatic);
-  f.Add("cFast", &B::cFast).Add("cSticky", &B::cSticky).Add("cDestructable", &B::cDestructable);
-  f.Add("cStickSpin", &B::cStickSpin).Add("cStickMove", &B::cStickMove).Add("cStickMove2", &B::cStickMove2);
-  f.Add("cSwipe", &B::cSwipe).Add("cAutomatic", &B::cAutomatic);
+  f.Required("cFast", &B::cFast).Add("cSticky", &B::cSticky).Add("cDestructable", &B::cDestructable);
+  f.Required("cStickSpin", &B::cStickSpin)
+      .Required("cStickMove", &B::cStickMove)
+      .Required("cStickMove2", &B::cStickMove2);
+  f.Add("cSwipe", &B::cSwipe).Required("cAutomatic", &B::cAutomatic);
   f.Add("sDestructable", &B::sDestructable).Add("sCircle", &B::sCircle);
-  f.Add("baseDestructable", &B::baseDestructable).Add("baseSticky", &B::baseSticky);
-  f.Add("baseSticky2", &B::baseSticky2).Add("baseCircle", &B::baseCircle);
-  f.Add("arrowDestructable", &B::arrowDestructable).Add("arrowSticky", &B::arrowSticky);
-  f.Add("arrowSticky2", &B::arrowSticky2);
+  f.Required("baseDestructable", &B::baseDestructable).Required("baseSticky", &B::baseSticky);
+  f.Required("baseSticky2", &B::baseSticky2).Required("baseCircle", &B::baseCircle);
+  f.Required("arrowDestructable", &B::arrowDestructable).Required("arrowSticky", &B::arrowSticky);
+  f.Required("arrowSticky2", &B::arrowSticky2);
   f.Add("moveSpeed", &B::moveSpeed).Add("spinSpeed", &B::spinSpeed).Add("timer", &B::timer);
   f.Add("pos1", &B::pos1).Add("pos2", &B::pos2).Add("right", &B::right).Add("destroying", &B::destroying);
   f.Add("moveInSteps", &B::moveInSteps).Add("isClockwise", &B::isClockwise);
   f.Add("startWithMovement", &B::startWithMovement).Add("angle", &B::angle).Add("movingStep", &B::movingStep);
-  f.Add("moveIndicator", &B::moveIndicator).Add("lineIndicator", &B::lineIndicator);
+  f.Required("moveIndicator", &B::moveIndicator).Required("lineIndicator", &B::lineIndicator);
   f.Add("arrowObject", &B::arrowObject).Add("otherDirectionSign", &B::otherDirectionSign);
   f.Add("rotationSpeed", &B::rotationSpeed).Add("followUntilNext", &B::followUntilNext);
   f.Add("baseField", &B::baseField);

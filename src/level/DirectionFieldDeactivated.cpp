@@ -10,7 +10,7 @@
 #include "platform/render/SpriteRenderer.h"
 
 void DirectionFieldDeactivated::Fields(FieldSet<DirectionFieldDeactivated>& f) {
-  f.Add("directionObject", &DirectionFieldDeactivated::directionObject);
+  f.Required("directionObject", &DirectionFieldDeactivated::directionObject);
   SharedFields<DirectionFieldDeactivated>(f, nullptr);
 }
 
