@@ -12,7 +12,6 @@
 #include "level/LevelFinish.h"
 #include "level/RefreshLFinish.h"
 #include "menus/BlackScreen.h"
-#include "menus/CharacterSkins.h"
 #include "menus/ConfirmMenu.h"
 #include "menus/LevelButton.h"
 #include "menus/LevelSelect.h"
@@ -25,6 +24,7 @@
 #include "player/Player.h"
 #include "services/GoogleManager.h"
 #include "services/OnlineTime.h"
+#include "state/CharacterSkins.h"
 #include "state/GameSettings.h"
 #include "state/StateReport.h"
 
