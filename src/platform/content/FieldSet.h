@@ -24,6 +24,16 @@ class FieldSet {
     return *this;
   }
 
+  // A field without a working initial value (a speed, a sound, a reference the
+  // code follows): a component that leaves it out is a content error.
+  template <class M, class B>
+    requires std::is_base_of_v<B, T>
+  FieldSet& Required(const char* name, M B::*member) {
+    Add(name, member);
+    out_.back().required = true;
+    return *this;
+  }
+
   // Run-time state: reported, never read from content.
   template <class M, class B>
   requires std::is_base_of_v<B, T> FieldSet& Runtime(const char* name, M B::*member) {

@@ -97,6 +97,11 @@ void ApplyComponent(Object& o, const std::string& typeName, const json& fields, 
     if (!f->content) ctx.Fail("is run-time state and cannot be set in content");
     f->read(*c, value, ctx);
   }
+  for (const FieldDesc& f : type->fields)
+    if (f.required && !fields.contains(f.name)) {
+      ctx.SetField(typeName, f.name);
+      ctx.Fail("is missing: the content must set it");
+    }
 }
 
 std::string ColliderType(const json& collider, FieldContext& ctx) {

@@ -102,6 +102,18 @@ TEST_F(ProgramTest, BrokenBuildListExitsWithOneLineNamingTheEntry) {
   }
 }
 
+TEST_F(ProgramTest, MissingRequiredValueExitsWithOneLineNamingFileObjectAndField) {
+  std::ofstream(dir / "scenes" / "Bare.json")
+      << R"({"objects": [{"name": "Placeholder", "components": [{"type": "DirectionFieldDeactivated"}]}]})";
+  RunResult r = Tapway("--headless --frames 5 --scene " + (dir / "scenes" / "Bare.json").string());
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(
+      r.output.find("Bare.json: object 'Placeholder': field 'DirectionFieldDeactivated.directionObject'"),
+      std::string::npos)
+      << r.output;
+  EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 1) << r.stderrText;
+}
+
 TEST_F(ProgramTest, BadArgumentsExitWithCodeTwo) {
   EXPECT_EQ(Tapway("--frames many").code, 2);
   EXPECT_EQ(Tapway("--headless --frames 3 --scene NoSuchScene").code, 2);

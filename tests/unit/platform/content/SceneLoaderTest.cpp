@@ -47,6 +47,14 @@ class Sample : public Component {
   bool running = false;
 };
 
+// One value the content must give and one tuning value with a default.
+class Needy : public Component {
+ public:
+  float speed = 0.0f;
+  float pitch = 1.0f;
+  static void Fields(FieldSet<Needy>& f) { f.Required("speed", &Needy::speed).Add("pitch", &Needy::pitch); }
+};
+
 namespace fs = std::filesystem;
 
 class SceneLoaderTest : public ::testing::Test {
@@ -54,6 +62,7 @@ class SceneLoaderTest : public ::testing::Test {
   void SetUp() override {
     ResetCore();
     RegisterComponent<Sample>("Sample");
+    RegisterComponent<Needy>("Needy");
     dir = fs::temp_directory_path() / ("tapway_loader_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "templates");
@@ -132,6 +141,20 @@ TEST_F(SceneLoaderTest, TemplateCopiesTakeOverrides) {
   EXPECT_EQ(copy.transform.GetPosition(), Vec3(1, 1, 0));
   EXPECT_FLOAT_EQ(copy.transform.GetRotation(), 90);
   EXPECT_EQ(copy.GetComponent<Sample>()->count, 7);
+}
+
+TEST_F(SceneLoaderTest, RequiredFieldMustBeGivenByTheObjectOrItsTemplate) {
+  std::string error = LoadError(R"({"objects": [{"name": "P", "children": [{"name": "A",
+    "components": [{"type": "Needy", "pitch": 2}]}]}]})");
+  EXPECT_NE(error.find("scenes/Bad.json: object 'P/A': field 'Needy.speed': is missing"), std::string::npos)
+      << error;
+
+  Write("templates/Runner.json", R"({"name": "Runner", "components": [{"type": "Needy", "speed": 3}]})");
+  Write("scenes/Good.json", R"({"objects": [{"template": "Runner", "name": "R1"}]})");
+  ASSERT_TRUE(SceneManager::Instance().LoadSceneNow("Good"));
+  auto* needy = SceneManager::Instance().Find("R1")->GetComponent<Needy>();
+  EXPECT_FLOAT_EQ(needy->speed, 3);
+  EXPECT_FLOAT_EQ(needy->pitch, 1);  // a tuning value left out keeps its default
 }
 
 struct BadCase {
