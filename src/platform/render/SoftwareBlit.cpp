@@ -1,6 +1,8 @@
 #include "platform/render/SoftwareBlit.h"
 
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 #include <algorithm>
 
@@ -38,6 +40,7 @@ inline Uint32 Blend(Uint32 src, Uint32 dst, const Tint& tint) {
   return (outA << 24) | (r << 16) | (g << 8) | b;
 }
 
+#if defined(__SSE2__)
 // x·y/255 for 16-bit lanes holding values up to 255·255, rounded as Mul255 does.
 inline __m128i Div255(__m128i v) {
   v = _mm_add_epi16(v, _mm_set1_epi16(128));
@@ -81,6 +84,13 @@ void BlendRowForward(const Uint32* src, Uint32* dst, int count, const Tint& tint
   }
   for (; i < count; ++i) dst[i] = Blend(src[i], dst[i], tint);
 }
+
+#else
+// Without SSE2 (ARM phones), one pixel at a time.
+void BlendRowForward(const Uint32* src, Uint32* dst, int count, const Tint& tint) {
+  for (int i = 0; i < count; ++i) dst[i] = Blend(src[i], dst[i], tint);
+}
+#endif
 
 void BlendRow(const Uint32* src, Uint32* dst, int count, int step, const Tint& tint) {
   if (step == 1) return BlendRowForward(src, dst, count, tint);
