@@ -2,6 +2,7 @@
 
 #include "audio/ButtonClick.h"
 #include "audio/MusicPlay.h"
+#include "effects/EffectComponents.h"
 #include "game/demo/DemoMover.h"
 #include "game/demo/DemoZone.h"
 #include "interface/GameInterface.h"
@@ -12,7 +13,6 @@
 #include "level/LevelFinish.h"
 #include "level/RefreshLFinish.h"
 #include "menus/BlackScreen.h"
-#include "menus/CharacterSkins.h"
 #include "menus/ConfirmMenu.h"
 #include "menus/LevelButton.h"
 #include "menus/LevelSelect.h"
@@ -24,6 +24,8 @@
 #include "player/CameraMovement.h"
 #include "player/Player.h"
 #include "services/GoogleManager.h"
+#include "services/OnlineTime.h"
+#include "state/CharacterSkins.h"
 #include "state/GameSettings.h"
 #include "state/StateReport.h"
 
@@ -62,6 +64,7 @@ void RegisterInterfaceComponents() {
   RegisterComponent<RefreshLFinish>("RefreshLFinish");
   RegisterComponent<BottomFoor>("BottomFoor");
   RegisterComponent<GoogleManager>("GoogleManager");
+  RegisterComponent<OnlineTime>("OnlineTime");
 }
 
 void RegisterDemoComponents() {
@@ -74,6 +77,7 @@ void RegisterGameComponents() {
   RegisterStateComponents();
   RegisterLevelElements();
   RegisterLevelComponents();
+  RegisterEffectComponents();
   RegisterAudioComponents();
   RegisterMenuComponents();
   RegisterPlayerComponents();

@@ -1,13 +1,14 @@
 #include <cmath>
 
+#include "effects/Trail.h"
 #include "level/BarrierControl.h"
 #include "level/DirectionField.h"
 #include "level/Enemy.h"
 #include "level/FreeMovementArea.h"
 #include "level/Jelly.h"
+#include "level/LevelOutcome.h"
 #include "level/Orb.h"
 #include "level/OrbLight.h"
-#include "level/RefreshLFinish.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/SceneLoader.h"
 #include "platform/core/Object.h"
@@ -59,11 +60,7 @@ void Player::ReachTop() {
   GameSettings::gameSpeed = 1.0f;
   PlaySound(Yahoo, 0.8f);
   if (!GameSettings::coopMode) {
-    if (Object* overlay = levelFinish.Get()) {
-      if (auto* refresh = overlay->GetComponent<RefreshLFinish>()) refresh->RefreshPosition();
-      overlay->SetActive(true);
-    }
-    if (Object* text = finish.Get()) text->SetActive(true);
+    LevelOutcome::ShowFinish();
     CancelInvoke();
     Invoke("NextLevel", 2.0f);
   }
@@ -310,6 +307,9 @@ void Player::ExitWater() {
 void Player::SetUpBubbles() {
   if (bubbleObject.name.empty() || !SceneManager::Instance().FindWithTag("FreeMovementArea")) return;
   Vec3 p = GetTransform().GetPosition();
-  // The trail follows the character once its effect component exists.
-  bubblePS = &SceneLoader::Instantiate(bubbleObject.name, GetObject().GetScene(), p, 0.0f);
+  Object& trail = SceneLoader::Instantiate(bubbleObject.name, GetObject().GetScene(), p, 0.0f);
+  auto* follow = trail.GetComponent<Trail>();
+  if (!follow) follow = trail.AddComponent<Trail>();
+  follow->player.Set(&GetObject());
+  bubblePS = &trail;
 }
