@@ -12,7 +12,6 @@
 #include "level/LevelFinish.h"
 #include "level/RefreshLFinish.h"
 #include "menus/BlackScreen.h"
-#include "menus/CharacterSkins.h"
 #include "menus/CharactersSelect.h"
 #include "menus/ConfirmMenu.h"
 #include "menus/Credits.h"
@@ -27,6 +26,8 @@
 #include "player/CameraMovement.h"
 #include "player/Player.h"
 #include "services/GoogleManager.h"
+#include "services/OnlineTime.h"
+#include "state/CharacterSkins.h"
 #include "state/GameSettings.h"
 #include "state/StateReport.h"
 
@@ -68,6 +69,7 @@ void RegisterInterfaceComponents() {
   RegisterComponent<RefreshLFinish>("RefreshLFinish");
   RegisterComponent<BottomFoor>("BottomFoor");
   RegisterComponent<GoogleManager>("GoogleManager");
+  RegisterComponent<OnlineTime>("OnlineTime");
 }
 
 void RegisterDemoComponents() {

@@ -4,9 +4,9 @@
 
 #include "audio/ButtonClick.h"
 #include "audio/MusicPlay.h"
-#include "interface/EndlessList.h"
+#include "state/EndlessList.h"
 #include "interface/GameInterface.h"
-#include "interface/LevelScenes.h"
+#include "state/LevelScenes.h"
 #include "localisation/World.h"
 #include "menus/MenuLayout.h"
 #include "platform/core/Log.h"
