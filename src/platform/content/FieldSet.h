@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 
 #include "platform/content/FieldCodec.h"
@@ -8,18 +10,24 @@
 
 // The one list of a component's fields: drives loading, `--report` and the
 // content checker. A component declares it in `static void Fields(FieldSet<T>&)`.
+// A field is reached through a member pointer (members of a base class count
+// too) or through a callable T& -> M& that finds it in a part the component
+// holds, so that a part keeps the field names the content already uses.
+template <class Get, class T>
+concept FieldAccess = std::is_invocable_v<Get, T&> && std::is_lvalue_reference_v<std::invoke_result_t<Get, T&>>;
+
 template <class T>
 class FieldSet {
  public:
   explicit FieldSet(std::vector<FieldDesc>& out) : out_(out) {}
 
-  // A field that content sets and reports show; members of a base class count too.
-  template <class M, class B>
-    requires std::is_base_of_v<B, T>
-  FieldSet& Add(const char* name, M B::*member) {
-    FieldDesc d = Describe(name, member);
-    d.read = [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
-      FieldCodec<M>::Read(static_cast<T&>(c).*member, j, ctx);
+  // A field that content sets and reports show.
+  template <FieldAccess<T> Get>
+  FieldSet& Add(std::string name, Get get) {
+    using M = std::remove_cvref_t<std::invoke_result_t<Get, T&>>;
+    FieldDesc d = Describe(std::move(name), get);
+    d.read = [get](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+      FieldCodec<M>::Read(std::invoke(get, static_cast<T&>(c)), j, ctx);
     };
     out_.push_back(std::move(d));
     return *this;
@@ -27,32 +35,32 @@ class FieldSet {
 
   // A field without a working initial value (a speed, a sound, a reference the
   // code follows): a component that leaves it out is a content error.
-  template <class M, class B>
-    requires std::is_base_of_v<B, T>
-  FieldSet& Required(const char* name, M B::*member) {
-    Add(name, member);
+  template <FieldAccess<T> Get>
+  FieldSet& Required(std::string name, Get get) {
+    Add(std::move(name), get);
     out_.back().required = true;
     return *this;
   }
 
   // Run-time state: reported, never read from content.
-  template <class M, class B>
-    requires std::is_base_of_v<B, T>
-  FieldSet& Runtime(const char* name, M B::*member) {
-    FieldDesc d = Describe(name, member);
+  template <FieldAccess<T> Get>
+  FieldSet& Runtime(std::string name, Get get) {
+    FieldDesc d = Describe(std::move(name), get);
     d.content = false;
     out_.push_back(std::move(d));
     return *this;
   }
 
  private:
-  template <class M, class B>
-  static FieldDesc Describe(const char* name, M B::*member) {
+  template <class Get>
+  static FieldDesc Describe(std::string name, Get get) {
+    using M = std::remove_cvref_t<std::invoke_result_t<Get, T&>>;
     FieldDesc d;
-    d.name = name;
+    d.name = std::move(name);
     d.typeName = FieldCodec<M>::name;
-    d.write = [member](const Component& c, nlohmann::json& out) {
-      FieldCodec<M>::Write(static_cast<const T&>(c).*member, out);
+    d.write = [get](const Component& c, nlohmann::json& out) {
+      // Reading only: the access path is the same one loading uses.
+      FieldCodec<M>::Write(std::invoke(get, const_cast<T&>(static_cast<const T&>(c))), out);
     };
     return d;
   }
