@@ -23,6 +23,7 @@
 #include "player/CameraMovement.h"
 #include "player/Player.h"
 #include "services/GoogleManager.h"
+#include "services/OnlineTime.h"
 #include "state/CharacterSkins.h"
 #include "state/GameSettings.h"
 #include "state/StateReport.h"
@@ -62,6 +63,7 @@ void RegisterInterfaceComponents() {
   RegisterComponent<RefreshLFinish>("RefreshLFinish");
   RegisterComponent<BottomFoor>("BottomFoor");
   RegisterComponent<GoogleManager>("GoogleManager");
+  RegisterComponent<OnlineTime>("OnlineTime");
 }
 
 void RegisterDemoComponents() {

@@ -9,7 +9,7 @@
 #include "player/Player.h"
 #include "services/GameServiceIds.h"
 #include "services/GoogleManager.h"
-#include "services/LocalGameServices.h"
+#include "platform/services/LocalGameServices.h"
 #include "state/LevelScenes.h"
 
 using Call = LocalGameServices::Call;

@@ -8,14 +8,14 @@
 #include "platform/content/FieldCodec.h"
 #include "platform/core/ComponentType.h"
 
-// The one list of a component's fields: drives loading, `--report` and the
-// content checker. A component declares it in `static void Fields(FieldSet<T>&)`.
 // A field is reached through a member pointer (members of a base class count
 // too) or through a callable T& -> M& that finds it in a part the component
 // holds, so that a part keeps the field names the content already uses.
 template <class Get, class T>
 concept FieldAccess = std::is_invocable_v<Get, T&> && std::is_lvalue_reference_v<std::invoke_result_t<Get, T&>>;
 
+// The one list of a component's fields: drives loading, `--report` and the
+// content checker. A component declares it in `static void Fields(FieldSet<T>&)`.
 template <class T>
 class FieldSet {
  public:
