@@ -1,5 +1,7 @@
 #include "player/Player.h"
 
+#include "audio/LevelAudio.h"
+#include "effects/PlayerShadow.h"
 #include "level/DirectionField.h"
 #include "level/DirectionFieldDeactivated.h"
 #include "level/LevelOutcome.h"
@@ -37,7 +39,9 @@ void Player::Start() {
 }
 
 void Player::SetUpTexts() {
-  if (player == 1) LevelOutcome::SetUpPanels(GameSettings::coopMode);
+  if (player != 1) return;
+  LevelAudio::StartLevelTrack();
+  LevelOutcome::SetUpPanels(GameSettings::coopMode);
 }
 
 void Player::SetUpSides() {
@@ -60,8 +64,10 @@ void Player::SetUpLook() {
 void Player::SetUpShadow() {
   if (!GameSettings::shadow || playerShadow.name.empty()) return;
   Vec3 p = GetTransform().GetPosition();
-  // The shadow follows the character once its effect component exists.
-  SceneLoader::Instantiate(playerShadow.name, GetObject().GetScene(), {p.x, p.y, 9.0f}, 0.0f);
+  Object& s = SceneLoader::Instantiate(playerShadow.name, GetObject().GetScene(), {p.x, p.y, 9.0f}, 0.0f);
+  auto* follow = s.GetComponent<PlayerShadow>();
+  if (!follow) follow = s.AddComponent<PlayerShadow>();
+  follow->player.Set(&GetObject());
 }
 
 void Player::SetUpScreen() {
