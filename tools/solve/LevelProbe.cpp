@@ -126,10 +126,11 @@ Chance LevelProbe::ChanceOf(int role, int frame, int fineSlots) const {
     c.choice = frame / kWaterSlotFrames;
     return c;
   }
-  const Object* marker = p->grappleHookTarget.Get();
-  if (p->grapplingHook && !p->shotGrapplingHook && marker && marker->ActiveSelf() && p->closestObject.Get()) {
+  const GrapplingHook& hook = p->hook;
+  const Object* marker = hook.grappleHookTarget.Get();
+  if (hook.grapplingHook && !hook.shotGrapplingHook && marker && marker->ActiveSelf() && hook.closestObject.Get()) {
     c.kind = ChanceKind::Hook;
-    c.object = p->closestObject.Get();
+    c.object = hook.closestObject.Get();
     c.choice = frame / kHookSlotFrames;
   }
   return c;
@@ -145,8 +146,8 @@ uint64_t LevelProbe::Cell(int role) const {
   Mix(h, static_cast<int64_t>(p->direction));
   if (p->direction == Player::Direction::Free)
     Mix(h, Sector(std::atan2(p->directionFree.y, p->directionFree.x) * 57.29578f, 15.0f));
-  Mix(h, p->isSticking | p->isSpinning << 1 | p->isFreeMovement << 2 | p->grapplingHook << 3 |
-             p->shotGrapplingHook << 4 | p->isMoving << 5 | p->isDead << 6 | p->finishPlayer << 7);
+  Mix(h, p->isSticking | p->isSpinning << 1 | p->isFreeMovement << 2 | p->hook.grapplingHook << 3 |
+             p->hook.shotGrapplingHook << 4 | p->isMoving << 5 | p->isDead << 6 | p->finishPlayer << 7);
   Mix(h, static_cast<int64_t>(std::lround(p->speed * 10.0f)));
   return h;
 }
