@@ -46,11 +46,19 @@ TEST_F(TemporaryLevelListScene, ListsTheExistingLevelScenesThenTheExtras) {
   for (const std::string& name : scenes) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(SceneLoader::FindSceneFile(name).has_value());
-    Object* button = FindPath("UI/LevelScroll/Content/btn" + name);
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->FindChild("txtLevel")->GetComponent<Text>()->text, TemporaryLevelList::Label(name));
+    EXPECT_NE(FindPath("UI/LevelScroll/Content/btn" + name), nullptr);
   }
+  EXPECT_EQ(FindPath("UI/LevelScroll/Content/btnDemo/txtLevel")->GetComponent<Text>()->text, "Demo");
   EXPECT_EQ(FindPath("UI/LevelScroll/Content/btnAGB"), nullptr);
+}
+
+TEST_F(TemporaryLevelListScene, LevelButtonsReadLevelOrCoOpAndTheNumber) {
+  const struct {
+    const char* scene;
+    const char* label;
+  } cases[] = {
+      {"Level007", "Level 7"}, {"Level510", "Level 510"}, {"LevelCoop012", "Co-Op 12"}, {"Demo", "Demo"}};
+  for (const auto& c : cases) EXPECT_EQ(TemporaryLevelList::Label(c.scene), c.label) << c.scene;
 }
 
 TEST_F(TemporaryLevelListScene, LevelButtonSetsTheSinglePlayerStateStopsTheMenuTrackAndLoads) {
