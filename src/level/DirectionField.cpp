@@ -1,9 +1,9 @@
 #include "level/DirectionField.h"
 
+#include "level/SignRider.h"
 #include "platform/content/SceneLoader.h"
 #include "platform/core/Object.h"
 #include "platform/render/SpriteRenderer.h"
-#include "player/Player.h"
 #include "state/GameSettings.h"
 
 void DirectionField::Fields(FieldSet<DirectionField>& f) {

@@ -9,7 +9,7 @@
 #include "platform/core/Component.h"
 
 class Object;
-class Player;
+class SignRider;
 class SpriteRenderer;
 class DirectionField;
 
@@ -76,13 +76,13 @@ class DirectionFieldBase : public Component {
   Object* s = nullptr;  // the shadow made at set-up
   bool canSpin = false;
   bool canMove = false;
-  float targetAngle = 0.0f;  // degrees
-  float curAngle = 0.0f;     // degrees
-  float curPos = 0.0f;       // axis coordinate at set-up
-  float targetPos = 0.0f;    // axis coordinate where the current step ends
-  float timerMax = 0.0f;     // seconds
-  Vec3 relativePos;          // character position minus sign position
-  Player* player = nullptr;  // the character this sign carries or turns
+  float targetAngle = 0.0f;     // degrees
+  float curAngle = 0.0f;        // degrees
+  float curPos = 0.0f;          // axis coordinate at set-up
+  float targetPos = 0.0f;       // axis coordinate where the current step ends
+  float timerMax = 0.0f;        // seconds
+  Vec3 relativePos;             // character position minus sign position
+  SignRider* player = nullptr;  // the character this sign carries or turns
   bool startSpinning = false;
   bool startMoving = false;
   bool playerSticks = false;
@@ -107,6 +107,8 @@ class DirectionFieldBase : public Component {
   void SwipePosCheckVer();
   // relativePos = character position - sign position.
   void RelativePos();
+  // Spends the sign: it fades out and no longer counts as a sign; `by` (may be null) hears it go.
+  void UseUp(SignRider* by);
   // Starts the next spin or move step after a pause.
   void NextPhase();
 

@@ -7,11 +7,11 @@
 // reported so that a run can be checked from outside.
 void Player::Fields(FieldSet<Player>& f) {
   using P = Player;
-  f.Add("direction", &P::direction).Add("player", &P::player).Runtime("levelFinish", &P::levelFinish);
+  f.Add("direction", &P::direction).Add("player", &P::player);
   f.Required("playerLook", &P::playerLook)
       .Add("playerShadow", &P::playerShadow)
       .Required("playerArrow", &P::playerArrow);
-  f.Runtime("endlessMenu", &P::endlessMenu).Required("ropeObject", &P::ropeObject);
+  f.Required("ropeObject", &P::ropeObject);
   f.Required("lineMovementObject", &P::lineMovementObject)
       .Required("grappleHookTargetObject", &P::grappleHookTargetObject);
   f.Required("hookPSObject", &P::hookPSObject).Runtime("notFound", &P::notFound);
@@ -45,10 +45,8 @@ void Player::Fields(FieldSet<Player>& f) {
   f.Runtime("speedBoost", &P::speedBoost).Add("range", &P::range);
   f.Runtime("directionAngle", &P::directionAngle).Runtime("curAngle", &P::curAngle);
   f.Runtime("waterCount", &P::waterCount).Runtime("earliestTouch1", &P::earliestTouch1);
-  f.Runtime("earliestTouch2", &P::earliestTouch2)
-      .Runtime("finish", &P::finish)
-      .Runtime("finish2", &P::finish2);
-  f.Runtime("finishLine", &P::finishLine).Runtime("spinningObject", &P::spinningObject);
+  f.Runtime("earliestTouch2", &P::earliestTouch2);
+  f.Runtime("spinningObject", &P::spinningObject);
   f.Runtime("finishObject", &P::finishObject).Runtime("startObject", &P::startObject);
   f.Runtime("fieldObject", &P::fieldObject)
       .Runtime("rope", &P::rope)

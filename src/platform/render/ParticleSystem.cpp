@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteCache.h"
+#include "platform/render/TextureDraw.h"
 
 void ParticleSystem::Fields(FieldSet<ParticleSystem>& f) {
   f.Add("playOnAwake", &ParticleSystem::playOnAwake);
@@ -100,6 +101,6 @@ void ParticleSystem::Draw(DrawContext& ctx) {
     SDL_FPoint c = ctx.ToPixels(p.position);
     float s = static_cast<float>(px);
     SDL_FRect dst{c.x - s * 0.5f, c.y - s * 0.5f, s, s};
-    SDL_RenderCopyF(ctx.sdl, tex, nullptr, &dst);
+    TextureDraw::Copy(ctx.sdl, tex, dst);
   }
 }

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SoftwareBlit.h"
 
 RenderDevice* RenderDevice::current_ = nullptr;
 
@@ -54,10 +55,12 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindow(int width, int height, 
 
 std::unique_ptr<RenderDevice> RenderDevice::CreateOffscreen(int width, int height) {
   std::unique_ptr<RenderDevice> d(new RenderDevice(width, height));
-  d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  // ARGB8888: the layout SDL's software blitter has its fast blending paths for.
+  d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!d->surface_) throw SdlFailure("off-screen surface");
   d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
   if (!d->renderer_) throw SdlFailure("software renderer");
+  SoftwareBlit::SetTarget(d->renderer_, d->surface_);
   d->Adopt();
   Screen::width = width;
   Screen::height = height;
@@ -68,6 +71,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateOffscreen(int width, int heigh
 RenderDevice::~RenderDevice() {
   if (current_ == this) current_ = nullptr;
   sprites_.reset();
+  if (renderer_) SoftwareBlit::ForgetTarget(renderer_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
@@ -82,7 +86,7 @@ void RenderDevice::Adopt() {
 void RenderDevice::BeginFrame(Color clear) {
   auto c = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   SDL_SetRenderDrawColor(renderer_, c(clear.r), c(clear.g), c(clear.b), 255);
-  SDL_RenderClear(renderer_);
+  if (!SoftwareBlit::Clear(renderer_, {c(clear.r), c(clear.g), c(clear.b), 255})) SDL_RenderClear(renderer_);
   inFrame_ = true;
 }
 

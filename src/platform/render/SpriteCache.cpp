@@ -9,8 +9,14 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/render/SoftwareBlit.h"
 
 namespace {
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 // Rasterised pictures larger than this are pointless on any phone.
 constexpr int kMaxSide = 4096;
 constexpr int kGlowSize = 128;
@@ -29,6 +35,8 @@ void MakeSilhouette(SDL_Surface* s) {
 }
 }  // namespace
 
+SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer), software_(IsSoftware(renderer)) {}
+
 SpriteCache::~SpriteCache() { Clear(); }
 
 void SpriteCache::Clear() {
@@ -37,6 +45,8 @@ void SpriteCache::Clear() {
   textures_.clear();
   if (glow_) SDL_DestroyTexture(glow_);
   glow_ = nullptr;
+  for (SDL_Surface* p : pixels_) SDL_FreeSurface(p);
+  pixels_.clear();
 }
 
 void SpriteCache::ReportMissing(const std::string& name, const std::string& why) {
@@ -58,6 +68,36 @@ std::optional<std::string> SpriteCache::ReadSvg(const std::string& name) {
   return text;
 }
 
+namespace {
+// The loader keeps the picture's aspect; whoever asked for width × height draws it
+// into exactly that box, so stretch once here rather than on every frame.
+SDL_Surface* ToExactSize(SDL_Surface* s, int width, int height) {
+  if (s->w == width && s->h == height) return s;
+  SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!exact) return s;
+  if (SDL_SoftStretchLinear(s, nullptr, exact, nullptr) != 0) {
+    SDL_FreeSurface(exact);
+    return s;
+  }
+  SDL_FreeSurface(s);
+  return exact;
+}
+
+}  // namespace
+
+// In the screen's own pixel layout; a software renderer also keeps the pixels for its own copies.
+SDL_Texture* SpriteCache::ScreenTexture(SDL_Surface* s) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, argb ? argb : s);
+  if (t && argb && software_) {
+    SoftwareBlit::AttachPixels(t, argb);
+    pixels_.push_back(argb);
+  } else if (argb) {
+    SDL_FreeSurface(argb);
+  }
+  return t;
+}
+
 SDL_Surface* SpriteCache::Rasterise(const std::string& name, int width, int height) {
   std::optional<std::string> svg = ReadSvg(name);
   if (!svg) return nullptr;
@@ -72,7 +112,7 @@ SDL_Surface* SpriteCache::Rasterise(const std::string& name, int width, int heig
   // One pixel layout (RGBA bytes, straight alpha) whatever the loader hands back.
   SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(raw);
-  return s;
+  return s ? ToExactSize(s, width, height) : nullptr;
 }
 
 SDL_Texture* SpriteCache::Get(const std::string& name, int width, int height, Variant variant) {
@@ -84,7 +124,7 @@ SDL_Texture* SpriteCache::Get(const std::string& name, int width, int height, Va
   SDL_Texture* texture = nullptr;
   if (SDL_Surface* s = Rasterise(name, width, height)) {
     if (variant == Variant::Silhouette) MakeSilhouette(s);
-    texture = SDL_CreateTextureFromSurface(renderer_, s);
+    texture = ScreenTexture(s);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_FreeSurface(s);
   }

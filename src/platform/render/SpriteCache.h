@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/Vec.h"
 
@@ -17,7 +18,7 @@ class SpriteCache {
  public:
   enum class Variant { Picture, Silhouette };  // silhouette: white where the picture is opaque
 
-  explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit SpriteCache(SDL_Renderer* renderer);
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
@@ -37,11 +38,14 @@ class SpriteCache {
   std::optional<std::string> ReadSvg(const std::string& name);
   SDL_Surface* Rasterise(const std::string& name, int width, int height);
   void ReportMissing(const std::string& name, const std::string& why);
+  SDL_Texture* ScreenTexture(SDL_Surface* s);
 
   SDL_Renderer* renderer_;
   std::map<Key, SDL_Texture*> textures_;
   std::map<std::string, Vec2> naturalSizes_;
   std::set<std::string> reported_;
   SDL_Texture* glow_ = nullptr;
+  bool software_ = false;             // the renderer draws on the CPU
+  std::vector<SDL_Surface*> pixels_;  // the pictures' own pixels, for the CPU's copies
   int rasterCount_ = 0;
 };
