@@ -202,8 +202,8 @@ TEST_F(InterfaceTest, RecordedTapsSwitchToGermanAndOpenTheShieldOffer) {
   RunFrames(80);
   EXPECT_EQ(GameSettings::language, Language::German);
   EXPECT_EQ(PreferenceStore::Instance().GetInt("Language"), 2);
-  EXPECT_FALSE(GameInterface::isPaused);
-  EXPECT_TRUE(GameInterface::isUpgradeMenu);
+  EXPECT_FALSE(LevelPause::paused);
+  EXPECT_TRUE(LevelPause::upgradeMenu);
   EXPECT_EQ(gi.textUpgrade[0]->text, "Schild");
 }
 
