@@ -2,6 +2,7 @@
 
 #include "audio/ButtonClick.h"
 #include "audio/MusicPlay.h"
+#include "effects/EffectComponents.h"
 #include "game/demo/DemoMover.h"
 #include "game/demo/DemoZone.h"
 #include "interface/GameInterface.h"
@@ -76,6 +77,7 @@ void RegisterGameComponents() {
   RegisterStateComponents();
   RegisterLevelElements();
   RegisterLevelComponents();
+  RegisterEffectComponents();
   RegisterAudioComponents();
   RegisterMenuComponents();
   RegisterPlayerComponents();

@@ -1,5 +1,7 @@
 #include "player/Player.h"
 
+#include "audio/MusicPlay.h"
+#include "effects/PlayerShadow.h"
 #include "level/DirectionField.h"
 #include "level/DirectionFieldDeactivated.h"
 #include "level/LevelOutcome.h"
@@ -34,6 +36,14 @@ constexpr const char* kSourceNames[] = {"sourceSwish",  "sourcePlop",     "sourc
                                         "sourceCoin",   "sourceWarp",     "sourceYahoo",   "sourceOuch",
                                         "sourceSwipe",  "sourceIncrease", "sourceSplash",  "sourceSplash2",
                                         "sourceBubble", "sourceHook",     "sourceHookItem"};
+
+// The level track starts with the level's first character unless it already
+// plays (a restart keeps it going).
+void StartLevelTrack() {
+  Object* audio = SceneManager::Instance().Find("GameAudio");
+  MusicPlay* music = audio ? audio->GetComponent<MusicPlay>() : nullptr;
+  if (music && !(music->ingameSource && music->ingameSource->IsPlaying())) music->Play();
+}
 }  // namespace
 
 void Player::Start() {
@@ -65,7 +75,9 @@ void Player::AddSources() {
 }
 
 void Player::SetUpTexts() {
-  if (player == 1) LevelOutcome::SetUpPanels(GameSettings::coopMode);
+  if (player != 1) return;
+  StartLevelTrack();
+  LevelOutcome::SetUpPanels(GameSettings::coopMode);
 }
 
 void Player::SetUpSides() {
@@ -88,8 +100,10 @@ void Player::SetUpLook() {
 void Player::SetUpShadow() {
   if (!GameSettings::shadow || playerShadow.name.empty()) return;
   Vec3 p = GetTransform().GetPosition();
-  // The shadow follows the character once its effect component exists.
-  SceneLoader::Instantiate(playerShadow.name, GetObject().GetScene(), {p.x, p.y, 9.0f}, 0.0f);
+  Object& s = SceneLoader::Instantiate(playerShadow.name, GetObject().GetScene(), {p.x, p.y, 9.0f}, 0.0f);
+  auto* follow = s.GetComponent<PlayerShadow>();
+  if (!follow) follow = s.AddComponent<PlayerShadow>();
+  follow->player.Set(&GetObject());
 }
 
 void Player::SetUpScreen() {

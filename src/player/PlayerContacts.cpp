@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "effects/Trail.h"
 #include "level/BarrierControl.h"
 #include "level/DirectionField.h"
 #include "level/Enemy.h"
@@ -306,6 +307,9 @@ void Player::ExitWater() {
 void Player::SetUpBubbles() {
   if (bubbleObject.name.empty() || !SceneManager::Instance().FindWithTag("FreeMovementArea")) return;
   Vec3 p = GetTransform().GetPosition();
-  // The trail follows the character once its effect component exists.
-  bubblePS = &SceneLoader::Instantiate(bubbleObject.name, GetObject().GetScene(), p, 0.0f);
+  Object& trail = SceneLoader::Instantiate(bubbleObject.name, GetObject().GetScene(), p, 0.0f);
+  auto* follow = trail.GetComponent<Trail>();
+  if (!follow) follow = trail.AddComponent<Trail>();
+  follow->player.Set(&GetObject());
+  bubblePS = &trail;
 }
