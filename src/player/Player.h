@@ -12,6 +12,7 @@
 #include "platform/core/Vec.h"
 #include "player/GrapplingHook.h"
 #include "player/SoundBank.h"
+#include "player/TouchControl.h"
 
 class AudioSource;
 class Collider;
@@ -37,7 +38,6 @@ class Player : public SignRider {
   bool finishPlayer = false;
   bool mouse = false;
   float speed = 0.0f;          // units per second; the content value is the normal speed
-  float moveSpeed = 0.1f;      // share of the distance to the finger per examined touch, used within 0..1
   float rotationSpeed = 0.0f;  // slerp factor per scaled second
   float scaleSpeed = 0.0f;     // scale units per second while dying
   bool reachedTarget = false;
@@ -68,26 +68,17 @@ class Player : public SignRider {
   float range = 100.0f;      // reference pixels (1920 high): half height of the co-op neutral band
   float curAngle = 0.0f;     // degrees
   int waterCount = 0;
-  int earliestTouch1 = 0;
-  int earliestTouch2 = 0;
   ObjectLink spinningObject;
   ObjectLink finishObject;
   ObjectLink startObject;
   ObjectLink fieldObject;  // the sign or teleporter last entered
   TemplateName waterSplash;
   TemplateName bubbleObject;
-  Vec3 mousePosition;     // world position of the followed finger
   Vec3 directionFree;     // heading for Free: the character travels along -directionFree
   Vec3 relativeDistance;  // world offset from the top the character clings to
   ObjectLink bubblePS;
-  float posY = 1.0f;             // world units from a side within which free travel turns along y
-  float maxY = 0.0f;             // world units of extra margin before the finish side
-  Vec2 fingerDown;               // pixels: where the finger is now
-  Vec2 fingerUp;                 // pixels: where the current gesture started
-  float swipeThreshold = 20.0f;  // pixels of travel that make a swipe
-  bool checkTouch = true;
-  bool checkTouchSwimming = true;
-  bool detectSwipeOnlyAfterRelease = true;
+  float posY = 1.0f;  // world units from a side within which free travel turns along y
+  float maxY = 0.0f;  // world units of extra margin before the finish side
   bool followUntilNext = false;
   ObjectLink prevFollowedSign;  // the sign whose playerFollowSign this character set
   bool canCheckSwipe = false;
@@ -111,15 +102,12 @@ class Player : public SignRider {
   void Speed() override;
   void CanTouch();
   void PlayDestructionSound() override;
-  float VerticalMove() const;
-  float HorizontalValMove() const;
 
   // Input.
-  void PlayerControl();
   void TouchField();
   void SetDirection();
-  void Swipe();
-  void CheckSwipe();
+  // The start drag let go: the character sets off.
+  void Launch();
   void OnSwipeUp();
   void OnSwipeDown();
   void OnSwipeRight();
@@ -141,6 +129,7 @@ class Player : public SignRider {
   void SetRotation(float degrees);
   SoundBank sounds;
   GrapplingHook hook{*this};
+  TouchControl touch{*this};
 
  private:
   // Set-up steps.
@@ -162,12 +151,6 @@ class Player : public SignRider {
   bool Paused() const;
 
   // Input helpers.
-  bool InTouchArea(int touchNr) const;
-  bool InDragArea(Vec2 position) const;
-  bool InEarliestZone(Vec2 position) const;
-  int& EarliestTouch();
-  void FollowTouch(int index);
-  void Launch();
 
   // Sign helpers.
   DirectionField* FieldSign() const;
