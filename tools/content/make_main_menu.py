@@ -188,10 +188,12 @@ def panel(name, title, count, with_pages):
                active=False)
 
 
-def wide_button(name, label, ui_rect, size=68, colour=None, extra_children=(), label_name="Label"):
+def wide_button(name, label, ui_rect, size=68, colour=None, extra_children=(), label_name="Label", icon=False):
+    """A wide button with its label; with an icon on its left the label keeps clear of it."""
     img = image("button_wide", color=colour) if colour else image("button_wide")
+    inset, shift = ((-230, -50), (50, 8)) if icon else ((-90, -50), (0, 8))
     return obj(name, [ui_rect, img, {"type": "Button", "pressedSprite": "button_wide_pressed"}],
-               [obj(label_name, [stretch((-90, -50), (0, 8)), text(label, size, PAPER, min_size=30), shadow()]),
+               [obj(label_name, [stretch(inset, shift), text(label, size, PAPER, min_size=30), shadow()]),
                 *extra_children])
 
 
@@ -310,8 +312,7 @@ def endless_panel():
     rows = [f"{p}/Leaderboard/Row{r}" for r in range(5)]
     fields = {"type": "EndlessMenu", "button": buttons, "text": texts,
               "usernames": [f"{r}/Name" for r in rows], "scores": [f"{r}/Score" for r in rows],
-              "ranks": [f"{r}/Rank" for r in rows], "mainMenu": "UI", "logoPos": f"{p}/Heart",
-              "floatStrength": 10, "leaderboard": f"{p}/Leaderboard", "noScoreLoaded": f"{p}/NoScoreLoaded",
+              "ranks": [f"{r}/Rank" for r in rows], "mainMenu": "UI", "leaderboard": f"{p}/Leaderboard", "noScoreLoaded": f"{p}/NoScoreLoaded",
               "posTop": f"{p}/PosTop", "requestScreen": f"{p}/RequestScreen", "fpsWindow": f"{p}/FPSWindow",
               "notice": f"{p}/Notice"}
     arrow = lambda name, icon, x: round_button(name, icon, rect(pos=(x, 0), size=(110, 110)))
@@ -331,10 +332,10 @@ def endless_panel():
                               image(color="#ffffff44", raycast=False)],
             [obj("Status", [stretch((-80, -60)), text("", 50, INK, min_size=26)])], active=False),
         obj("Notice", [top_rect(-1230, (900, 80)), text("", 40, "#b3261e", min_size=22)], active=False),
-        wide_button("StartButton", "Start", bottom_rect(560, (640, 160)), 76,
+        wide_button("StartButton", "Start", bottom_rect(560, (640, 160)), 76, icon=True, extra_children=
                     [obj("Hearts", [rect((0, 0.5), pivot=(0.5, 0.5), pos=(92, 4), size=(84, 84)),
                                     image("heart", raycast=False, aspect=True)])]),
-        wide_button("LogInButton", "Log In", bottom_rect(380, (520, 130)), 56, "#8fb3ba",
+        wide_button("LogInButton", "Log In", bottom_rect(380, (560, 130)), 56, "#8fb3ba", icon=True, extra_children=
                     [obj("Icon", [rect((0, 0.5), pivot=(0.5, 0.5), pos=(78, 4), size=(70, 70)),
                                   image("icon_login", raycast=False, aspect=True)])]),
         bottom_button("BackButton", "icon_back", -400),
@@ -365,7 +366,8 @@ def look_button(k):
 
 def characters_panel():
     p = "CharacterSelect"
-    tabs = [("PButton", "Player", -330), ("P1Button", "Player 1", 0), ("P2Button", "Player 2", 330)]
+    # Narrow enough for the tallest screens, where the height weighs into the scale.
+    tabs = [("PButton", "Player", -300), ("P1Button", "Player 1", 0), ("P2Button", "Player 2", 300)]
     fields = {"type": "CharactersSelect", "backButton": f"{p}/BackButton",
               "pButton": f"{p}/Tabs/PButton", "p1Button": f"{p}/Tabs/P1Button", "p2Button": f"{p}/Tabs/P2Button",
               "pText": f"{p}/Tabs/PButton/Label", "p1Text": f"{p}/Tabs/P1Button/Label",
@@ -386,7 +388,7 @@ def characters_panel():
         obj("Title", [top_rect(-115, (760, 120)), text("Characters", 92, INK, min_size=50)]),
         {"name": "PosTop", "transform": {"position": [0, POS_TOP_Y, 0]}},
         obj("Tabs", [top_rect(-300, (1000, 120))],
-            [obj(name, [rect(pos=(x, 0), size=(310, 110)), image("button_wide"),
+            [obj(name, [rect(pos=(x, 0), size=(285, 110)), image("button_wide"),
                         {"type": "Button", "disabledColor": [1, 1, 1, 1]}],
                  [obj("Label", [stretch((-50, -34), (0, 6)), text(label, 48, PAPER, min_size=24), shadow()])])
              for name, label, x in tabs]),
