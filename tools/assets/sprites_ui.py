@@ -246,6 +246,8 @@ def sprites():
         "icon_framerate": icon_framerate(), "icon_back": icon_back(),
         "icon_page_left": page_arrow(False), "icon_page_right": page_arrow(True), "maker_mark": maker_mark(),
         "icon_privacy": icon_privacy(), "icon_exit": icon_exit(), "icon_login": icon_login(),
+        # A page dot: white, so the list can tint the open page's dot dark.
+        "dot": [circle(64, 64, 48, fill=PAPER, sw=12)],
     }
     out = {k: (v, 128, 128) for k, v in sq.items()}
     out.update({k: (v, 120, 80) for k, v in flags().items()})
