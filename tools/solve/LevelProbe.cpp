@@ -128,7 +128,8 @@ Chance LevelProbe::ChanceOf(int role, int frame, int fineSlots) const {
   }
   const GrapplingHook& hook = p->hook;
   const Object* marker = hook.grappleHookTarget.Get();
-  if (hook.grapplingHook && !hook.shotGrapplingHook && marker && marker->ActiveSelf() && hook.closestObject.Get()) {
+  if (hook.grapplingHook && !hook.shotGrapplingHook && marker && marker->ActiveSelf() &&
+      hook.closestObject.Get()) {
     c.kind = ChanceKind::Hook;
     c.object = hook.closestObject.Get();
     c.choice = frame / kHookSlotFrames;

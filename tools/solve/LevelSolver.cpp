@@ -24,6 +24,8 @@ constexpr int kWaterSlotsTried = 6;
 constexpr int kReleaseSlotsTried = 5;
 constexpr int kHookSlotsTried = 8;
 constexpr int kFineSlotFrames = 8;
+constexpr int kFineLaunchStep = 15;
+constexpr int kFineLaunchSpan = 240;
 
 void MixInto(uint64_t& h, uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); }
 
@@ -128,10 +130,11 @@ void LevelSolver::Trace(const Node& node) const {
   std::fprintf(stderr, "\n");
 }
 
-void LevelSolver::AddLaunches(const Window& w, int earliest, std::vector<SolveAction>& out) const {
-  int first = std::max({w.first + kLaunchLead, ActionInput::kLaunchHold + kLaunchLead, earliest});
-  std::vector<float> xs{standX_[static_cast<size_t>(w.role - 1)]};
+void LevelSolver::AddLaunches(const Window& w, int earliest, int fineSlots,
+                              std::vector<SolveAction>& out) const {
   size_t r = static_cast<size_t>(w.role - 1);
+  float stand = standX_[r];
+  std::vector<float> xs{stand};
   if (Allowed(ActionFamily::StartDrag) && r < settings_.startRange.size()) {
     auto [lo, hi] = settings_.startRange[r];
     xs.clear();
@@ -144,14 +147,25 @@ void LevelSolver::AddLaunches(const Window& w, int earliest, std::vector<SolveAc
         unique.push_back(x);
     xs = unique;
   }
-  for (int frame : {first, first + kLaunchLater}) {
-    if (frame > w.last) continue;
-    for (float x : xs) out.push_back({ActionKind::Launch, frame, w.role, x, "launch"});
+  for (float x : xs) {
+    // Where the character already stands, a short touch launches it: the level's moving parts can be met
+    // early.
+    int hold = std::abs(x - stand) < 0.05f ? ActionInput::kShortHold : ActionInput::kLaunchHold;
+    int first = std::max({w.first + kLaunchLead, hold + kLaunchLead, earliest});
+    std::vector<int> frames{first, first + kLaunchLater};
+    // Finer: every moment of a few seconds, for levels whose rotating and moving parts set the pace.
+    if (fineSlots > 0)
+      for (int f = first + kFineLaunchStep; f <= first + kFineLaunchSpan; f += kFineLaunchStep)
+        frames.push_back(f);
+    for (int frame : frames)
+      if (frame <= w.last || fineSlots > 0)
+        out.push_back({ActionKind::Launch, frame, w.role, x, "launch", hold});
   }
 }
 
-void LevelSolver::AddCandidates(const Window& w, int earliest, std::vector<SolveAction>& out) const {
-  if (w.chance.kind == ChanceKind::Launch) return AddLaunches(w, earliest, out);
+void LevelSolver::AddCandidates(const Window& w, int earliest, int fineSlots,
+                                std::vector<SolveAction>& out) const {
+  if (w.chance.kind == ChanceKind::Launch) return AddLaunches(w, earliest, fineSlots, out);
   int lo = std::max(w.first, earliest);
   if (w.last - lo + 1 < kNarrowest) return;
   int mid = (lo + w.last) / 2;
@@ -221,9 +235,9 @@ void LevelSolver::AddCandidates(const Window& w, int earliest, std::vector<Solve
   }
 }
 
-std::vector<SolveAction> LevelSolver::Next(const Node& node) const {
+std::vector<SolveAction> LevelSolver::Next(const Node& node, int fineSlots) const {
   std::vector<SolveAction> out;
-  for (const Window& w : node.windows) AddCandidates(w, EarliestAfter(node.actions, w.role), out);
+  for (const Window& w : node.windows) AddCandidates(w, EarliestAfter(node.actions, w.role), fineSlots, out);
   return out;
 }
 
@@ -256,7 +270,7 @@ SolverResult LevelSolver::Search(int fineSlots) {
       depth.resize(static_cast<size_t>(settings_.beamWidth));
     std::vector<Node> next;
     for (const Node& parent : depth) {
-      for (const SolveAction& a : Next(parent)) {
+      for (const SolveAction& a : Next(parent, fineSlots)) {
         if (plays_ >= settings_.maxPlays) {
           result.note = "gave up after " + std::to_string(plays_) + " plays";
           return finish(result);
@@ -266,11 +280,10 @@ SolverResult LevelSolver::Search(int fineSlots) {
         Node child = Evaluate(std::move(actions), ids++, fineSlots);
         if (child.won) {
           // Gestures replay in the order they start; the proofs shift them in that order.
-          std::stable_sort(child.actions.begin(), child.actions.end(),
-                           [](const SolveAction& x, const SolveAction& y) {
-                             return x.frame - ActionInput::EarliestFrame(x.kind) <
-                                    y.frame - ActionInput::EarliestFrame(y.kind);
-                           });
+          std::stable_sort(
+              child.actions.begin(), child.actions.end(), [](const SolveAction& x, const SolveAction& y) {
+                return x.frame - ActionInput::EarliestFrame(x) < y.frame - ActionInput::EarliestFrame(y);
+              });
           result.alternatives.push_back(child.actions);
           if (static_cast<int>(result.alternatives.size()) >= settings_.maxSolutions) return finish(result);
           continue;

@@ -78,9 +78,9 @@ class LevelSolver {
   void Trace(const Node& node) const;
 
   Node Evaluate(std::vector<SolveAction> actions, int id, int fineSlots);
-  std::vector<SolveAction> Next(const Node& node) const;
-  void AddCandidates(const Window& w, int earliest, std::vector<SolveAction>& out) const;
-  void AddLaunches(const Window& w, int earliest, std::vector<SolveAction>& out) const;
+  std::vector<SolveAction> Next(const Node& node, int fineSlots) const;
+  void AddCandidates(const Window& w, int earliest, int fineSlots, std::vector<SolveAction>& out) const;
+  void AddLaunches(const Window& w, int earliest, int fineSlots, std::vector<SolveAction>& out) const;
   bool Allowed(ActionFamily family) const { return !settings_.without.contains(family); }
   int EarliestAfter(const std::vector<SolveAction>& actions, int role) const;
 

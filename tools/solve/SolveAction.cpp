@@ -44,7 +44,7 @@ void AppendGesture(const SolveAction& a, int frame, int finger, float halfHeight
     float pixelsPerUnit = ActionInput::kHeight / (2.0f * halfHeight);
     Vec2 at{std::round(ActionInput::kWidth / 2.0f + a.x * pixelsPerUnit),
             a.role == 2 ? kRole2DragY : kRole1DragY};
-    out.push_back(Touch(InputEventKind::Down, frame - ActionInput::kLaunchHold, finger, at));
+    out.push_back(Touch(InputEventKind::Down, frame - a.hold, finger, at));
     out.push_back(Touch(InputEventKind::Up, frame, finger, at));
   } else if (a.kind == ActionKind::Tap) {
     out.push_back(Touch(InputEventKind::Down, frame, finger, centre));
@@ -79,14 +79,16 @@ const char* ActionKindName(ActionKind kind) {
 
 bool IsSwipe(ActionKind kind) { return kind != ActionKind::Launch && kind != ActionKind::Tap; }
 
-int ActionInput::EarliestFrame(ActionKind kind) { return kind == ActionKind::Launch ? kLaunchHold : 0; }
+int ActionInput::EarliestFrame(const SolveAction& action) {
+  return action.kind == ActionKind::Launch ? action.hold : 0;
+}
 
 std::vector<InputEvent> ActionInput::Events(const std::vector<SolveAction>& actions, float cameraHalfHeight,
                                             const std::vector<int>& shift) {
   std::vector<InputEvent> out;
   for (size_t i = 0; i < actions.size(); ++i) {
     int frame = actions[i].frame + (i < shift.size() ? shift[i] : 0);
-    frame = std::max(frame, EarliestFrame(actions[i].kind));
+    frame = std::max(frame, EarliestFrame(actions[i]));
     AppendGesture(actions[i], frame, static_cast<int>(i % 10), cameraHalfHeight, out);
   }
   // Recorded files never go back in time; within a frame the order of the actions stays.

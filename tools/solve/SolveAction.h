@@ -16,6 +16,7 @@ struct SolveAction {
   int role = 1;     // 1: the bottom (or only) character, 2: the top one in co-op
   float x = 0.0f;   // launch only: where the drag leaves the character, world units
   std::string why;  // what the action aims at, for the comment in the solution file
+  int hold = 45;  // launch only: frames the finger stays down; a launch where the character stands needs few
 };
 
 const char* ActionKindName(ActionKind kind);
@@ -29,8 +30,9 @@ class ActionInput {
  public:
   static constexpr int kWidth = 1080;
   static constexpr int kHeight = 1920;
-  static constexpr int kLaunchHold =
-      45;  // frames the launch drag lasts: the character closes 99 % of the gap
+  // Frames the launch drag lasts: the character closes 99 % of the gap to the finger.
+  static constexpr int kLaunchHold = 45;
+  static constexpr int kShortHold = 4;  // a launch from where the character stands
   static constexpr int kTapLength = 2;
   static constexpr int kSwipeLength = 6;
 
@@ -41,5 +43,5 @@ class ActionInput {
   static std::string FileText(const std::vector<SolveAction>& actions, float cameraHalfHeight,
                               const std::string& header);
   // The earliest frame an action may act on: its gesture must start at frame 0 or later.
-  static int EarliestFrame(ActionKind kind);
+  static int EarliestFrame(const SolveAction& action);
 };
