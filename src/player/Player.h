@@ -10,12 +10,12 @@
 #include "platform/content/References.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vec.h"
+#include "player/GrapplingHook.h"
+#include "player/SoundBank.h"
 
 class AudioSource;
 class Collider;
 class DirectionField;
-class GrappleHookTarget;
-class LineMovement;
 class Spin;
 class Text;
 
@@ -29,36 +29,11 @@ class Player : public SignRider {
  public:
   enum class Direction : int { Right = 0, Left = 1, Up = 2, Down = 3, Free = 4, FreeSticky = 5 };
 
-  // The fifteen sounds, in the order of their clips and sources.
-  enum Sound : int {
-    Swish,
-    Plop,
-    Splat,
-    Destroying,
-    Coin,
-    Warp,
-    Yahoo,
-    Ouch,
-    SwipeSound,
-    Increase,
-    Splash,
-    Splash2,
-    Bubble,
-    Hook,
-    HookItem,
-    SoundCount
-  };
-
   Direction direction = Direction::Up;  // current heading; the content value is the first launch's
   int player = 1;                       // role: 1 starts at the bottom, 2 at the top (co-op)
   ObjectRef playerLook;                 // child whose sprite shows the look
   TemplateName playerShadow;
   ObjectRef playerArrow;  // shown while sticking to a spinning sticky sign
-  TemplateName ropeObject;
-  TemplateName lineMovementObject;
-  TemplateName grappleHookTargetObject;
-  TemplateName hookPSObject;
-  bool notFound = false;
   bool finishPlayer = false;
   bool mouse = false;
   float speed = 0.0f;          // units per second; the content value is the normal speed
@@ -68,23 +43,7 @@ class Player : public SignRider {
   bool reachedTarget = false;
   bool followTarget = false;
   bool swipeSpinning = false;
-  SoundName sfxSwish;
-  SoundName sfxPlop;
-  SoundName sfxSplat;
-  SoundName sfxDestroying;
-  SoundName sfxCoin;
-  SoundName sfxWarp;
-  SoundName sfxYahoo;
-  SoundName sfxOuch;
-  SoundName sfxSwipe;
-  SoundName sfxIncrease;
-  SoundName sfxSplash;
-  SoundName sfxSplash2;
-  SoundName sfxBubble;
-  SoundName sfxHook;
-  SoundName sfxHookItem;
   ObjectRef shield;
-  ObjectLink closestObject;
   bool isMoving = false;
   bool isFollowing = false;
   bool reachedSide = false;
@@ -104,9 +63,6 @@ class Player : public SignRider {
   bool reachedMaximum = false;
   bool isFreeMovement = false;
   bool playedBubbleSound = false;
-  bool grapplingHook = false;
-  bool isGrapplingMovement = false;
-  bool shotGrapplingHook = false;
   float normalSpeed = 0.0f;  // units per second
   float speedBoost = 1.0f;   // factor taken over from fast signs, water and jellies
   float range = 100.0f;      // reference pixels (1920 high): half height of the co-op neutral band
@@ -118,43 +74,14 @@ class Player : public SignRider {
   ObjectLink finishObject;
   ObjectLink startObject;
   ObjectLink fieldObject;  // the sign or teleporter last entered
-  ObjectLink rope;
-  ObjectLink lineMovement;
-  ObjectLink hookPS;
   TemplateName waterSplash;
   TemplateName bubbleObject;
-  ObjectLink grappleHookTarget;
-  GrappleHookTarget* hookTargetScript = nullptr;  // the marker's component, made with it
-  Vec3 mousePosition;                             // world position of the followed finger
-  Vec3 directionFree;                          // heading for Free: the character travels along -directionFree
-  Vec3 relativeDistance;                       // world offset from the top the character clings to
-  LineMovement* lineMovementScript = nullptr;  // the hook head's component, made with it
+  Vec3 mousePosition;     // world position of the followed finger
+  Vec3 directionFree;     // heading for Free: the character travels along -directionFree
+  Vec3 relativeDistance;  // world offset from the top the character clings to
   ObjectLink bubblePS;
-  AudioSource* sourceSwish = nullptr;
-  AudioSource* sourcePlop = nullptr;
-  AudioSource* sourceSplat = nullptr;
-  AudioSource* sourceDestroying = nullptr;
-  AudioSource* sourceCoin = nullptr;
-  AudioSource* sourceWarp = nullptr;
-  AudioSource* sourceYahoo = nullptr;
-  AudioSource* sourceOuch = nullptr;
-  AudioSource* sourceSwipe = nullptr;
-  AudioSource* sourceIncrease = nullptr;
-  AudioSource* sourceSplash = nullptr;
-  AudioSource* sourceSplash2 = nullptr;
-  AudioSource* sourceBubble = nullptr;
-  AudioSource* sourceHook = nullptr;
-  AudioSource* sourceHookItem = nullptr;
-  float MinDist = 0.0f;
-  float CurrentDist = 0.0f;
-  float MaxDist = 0.0f;
-  float TranslateSpeed = 0.0f;
-  float AngleH = 0.0f;
-  float AngleV = 0.0f;
-  ObjectRef Target;
   float posY = 1.0f;             // world units from a side within which free travel turns along y
   float maxY = 0.0f;             // world units of extra margin before the finish side
-  int objectDetection = -1;      // layer mask of the hook's line of sight
   Vec2 fingerDown;               // pixels: where the finger is now
   Vec2 fingerUp;                 // pixels: where the current gesture started
   float swipeThreshold = 20.0f;  // pixels of travel that make a swipe
@@ -207,27 +134,16 @@ class Player : public SignRider {
 
   // Spinning tops and the grappling hook.
   void Spinning();
-  void GrapplingHook();
-  // The nearest visible sign, top or teleporter from min to max units away; the character itself if none.
-  Object* FindClosestEnemy(float min, float max);
-  void ShootGrappleHook();
-  void MoveTowardsGrapplingTarget();
-  void ResetGrapplingHook();
   void StartBubble();
 
   // Rotation of the character in 0..360 degrees, as the turning rules read it.
   float CurrentRotation() const;
   void SetRotation(float degrees);
-  // Plays one of the character's sounds at sfxValue × k / 100 (silent with sfx off).
-  void PlaySound(Sound sound, float k);
-  AudioSource* Source(Sound sound) const;
-  // The clip and source members of each sound, in clip order.
-  static const std::array<SoundName Player::*, SoundCount> kClips;
-  static const std::array<AudioSource * Player::*, SoundCount> kSources;
+  SoundBank sounds;
+  GrapplingHook hook{*this};
 
  private:
   // Set-up steps.
-  void AddSources();
   void SetUpTexts();
   void SetUpSides();
   void SetUpLook();
@@ -288,15 +204,7 @@ class Player : public SignRider {
   // Tops and the hook.
   void AttachToTop(Object& top, bool resetHook);
   void LetGo(Spin& top, Vec3 d, float a);
-  void TakeHookItem();
-  void AimHook();
-  void ShootOnTap();
-  bool HookWorks() const;
-  bool InSight(const Object& candidate) const;
   void SetUpBubbles();
-  void SetUpHook();
-  LineMovement* Head() const;
-  GrappleHookTarget* Marker() const;
   std::optional<Vec3> TeleportTarget(Object& teleporter) const;
 };
 

@@ -58,7 +58,7 @@ void Player::ReachTop() {
   swipeSpinning = false;
   finishPlayer = true;
   GameSettings::gameSpeed = 1.0f;
-  PlaySound(Yahoo, 0.8f);
+  sounds.Play(SoundBank::Yahoo, 0.8f);
   if (!GameSettings::coopMode) {
     LevelOutcome::ShowFinish();
     CancelInvoke();
@@ -67,12 +67,12 @@ void Player::ReachTop() {
   reachedSide = true;
   isMoving = false;
   upward = !upward;
-  if (!GameSettings::coopMode && grapplingHook) ResetGrapplingHook();
+  if (!GameSettings::coopMode && hook.grapplingHook) hook.ResetGrapplingHook();
 }
 
 void Player::ReachBottom() {
   if (player == 2) {
-    PlaySound(Yahoo, 0.8f);
+    sounds.Play(SoundBank::Yahoo, 0.8f);
     finishPlayer = true;
     reachedSide = true;
     upward = !upward;
@@ -151,14 +151,14 @@ void Player::OnTriggerEnter(Collider& other) {
   } else if (tag == "KeyP1" || tag == "KeyP2") {
     EnterOwnedKey(o);
   } else if (tag == "OrbLight") {
-    PlaySound(Coin, 0.8f);
+    sounds.Play(SoundBank::Coin, 0.8f);
     if (auto* light = o.GetComponent<OrbLight>()) light->Destroy();
   } else if (tag == "Spintop") {
     if (GameSettings::coopMode && canTouch) AttachToTop(o, false);
   } else if (tag == "Increase") {
     EnterIncrease();
   } else if (tag == "GrappleHook") {
-    TakeHookItem();
+    hook.TakeHookItem();
   } else if (tag == "FreeMovementArea") {
     EnterWater(other);
   }
@@ -192,7 +192,7 @@ void Player::EnterEnemy(Object& enemy) {
 void Player::EnterField(Object& other) {
   touchField = true;
   fieldObject = &other;
-  if (!GameSettings::coopMode && grapplingHook) ResetGrapplingHook();
+  if (!GameSettings::coopMode && hook.grapplingHook) hook.ResetGrapplingHook();
   if (!canCheckAutomatic || other.tag != "Direction") return;
   auto* f = other.GetComponent<DirectionField>();
   if (!f || !f->automatic) return;
@@ -205,7 +205,7 @@ void Player::EnterField(Object& other) {
 void Player::EnterKey(Object& key) {
   auto* orb = key.GetComponent<Orb>();
   if (!orb || !orb->isActive) return;  // armed on the way out
-  PlaySound(Coin, 0.8f);
+  sounds.Play(SoundBank::Coin, 0.8f);
   orb->Destroy();
 }
 
@@ -215,7 +215,7 @@ void Player::EnterOwnedKey(Object& key) {
   if (!orb) return;
   int owner = key.tag == "KeyP1" ? 1 : 2;
   if (player == owner) {
-    PlaySound(Coin, 0.8f);
+    sounds.Play(SoundBank::Coin, 0.8f);
     orb->Destroy();
   } else {
     orb->ShowAlpha(kDimmedKeyAlpha);
@@ -225,13 +225,14 @@ void Player::EnterOwnedKey(Object& key) {
 void Player::EnterIncrease() {
   isIncreasing = !isIncreasing;
   if (GameSettings::curLevel == kLaserLevel) reachedMaximum = !isIncreasing;
-  PlaySound(Increase, 0.9f);
+  sounds.Play(SoundBank::Increase, 0.9f);
 }
 
 void Player::EnterWater(Collider& area) {
   waterCount += 1;
   if (!isFreeMovement) {
-    if (sourceBubble && !sourceBubble->IsPlaying()) PlaySound(Bubble, 0.9f);
+    if (AudioSource* bubbles = sounds.Source(SoundBank::Bubble); bubbles && !bubbles->IsPlaying())
+      sounds.Play(SoundBank::Bubble, 0.9f);
     if (bubblePS) Invoke("StartBubble", kBubbleDelay);
     Transform& t = GetTransform();
     Vec3 p = t.GetPosition();
@@ -239,14 +240,14 @@ void Player::EnterWater(Collider& area) {
     if (!waterSplash.name.empty())
       SceneLoader::Instantiate(waterSplash.name, GetObject().GetScene(), {at.x, at.y, p.z + 0.1f},
                                t.GetRotation());
-    PlaySound(Splash, 1.0f);
+    sounds.Play(SoundBank::Splash, 1.0f);
   }
   auto* water = area.GetObject().GetComponent<FreeMovementArea>();
   bool fast = water && water->isFast;
   speedBoost = fast ? water->speedBoost : 1.0f;
   speed = normalSpeed * speedBoost;
   isFreeMovement = true;
-  if (!GameSettings::coopMode && grapplingHook) ResetGrapplingHook();
+  if (!GameSettings::coopMode && hook.grapplingHook) hook.ResetGrapplingHook();
 }
 
 void Player::StartBubble() {
@@ -292,7 +293,8 @@ void Player::ExitWater() {
   waterCount -= 1;
   if (waterCount > 0) return;
   waterCount = 0;
-  if (sourceBubble && sourceBubble->IsPlaying()) sourceBubble->Pause();
+  AudioSource* bubbles = sounds.Source(SoundBank::Bubble);
+  if (bubbles && bubbles->IsPlaying()) bubbles->Pause();
   if (bubblePS) {
     CancelInvoke("StartBubble");
     if (ParticleSystem* ps = TrailOf(bubblePS)) {

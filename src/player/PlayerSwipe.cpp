@@ -77,7 +77,7 @@ void Player::OnSwipe(Direction d, bool vertical, bool up) {
   switch (KindOf(*f)) {
     case SwipeKind::Swipe:
       if (!touchField) return;
-      PlaySound(Swish, 1.0f);
+      sounds.Play(SoundBank::Swish, 1.0f);
       ChangeDirection(d);
       break;
     case SwipeKind::SwipeMove:
@@ -103,7 +103,7 @@ void Player::OnSwipe(Direction d, bool vertical, bool up) {
 void Player::SwipeMoving(DirectionField& f, bool vertical, bool up) {
   auto axis = vertical ? DirectionField::MoveDirection::Vertical : DirectionField::MoveDirection::Horizontal;
   if (f.moveDirection != axis || !touchField) return;
-  PlaySound(Swish, 1.0f);
+  sounds.Play(SoundBank::Swish, 1.0f);
   swipeSpinning = false;
   f.RelativePos();
   f.move1 = up;

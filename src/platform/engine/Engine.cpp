@@ -17,6 +17,7 @@
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/services/GameServices.h"
 #include "platform/store/PlainStore.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/store/PreferenceStore.h"
@@ -122,6 +123,7 @@ void Engine::Frame(float realSeconds) {
   ForwardTouchesToUi();
   Time::Advance(realSeconds);
   scenes.RunStarts();
+  GameServices::DeliverAnswers();  // the provider's answers, on this thread
   PhysicsWorld::Instance().Step(Time::deltaTime);
   scenes.RunUpdates();
   Scheduler::Instance().RunDue(Time::time);

@@ -36,13 +36,19 @@ std::string SceneToLoad(const LaunchOptions& o) {
   return o.scene;
 }
 
-// Waits out the rest of the frame when a frame-rate target is set (window only).
-void Pace(Uint64 frameStart) {
-  if (Time::targetFrameRate <= 0) return;
-  double budget = 1.0 / Time::targetFrameRate;
-  double spent =
-      static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
-  if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+// Waits for the next frame's slot (window only). The slots keep a fixed rhythm, so a
+// sleep that ends late is made up on the next frame instead of slowing the game down.
+void Pace(Uint64& deadline) {
+  if (Time::targetFrameRate <= 0) {
+    deadline = 0;
+    return;
+  }
+  Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 budget = frequency / static_cast<Uint64>(Time::targetFrameRate);
+  Uint64 now = SDL_GetPerformanceCounter();
+  if (deadline == 0 || now > deadline + budget) deadline = now;  // fell behind: a new rhythm from here
+  deadline += budget;
+  if (now < deadline) SDL_Delay(static_cast<Uint32>((deadline - now) * 1000 / frequency));
 }
 
 int RunFrames(const LaunchOptions& o, InputReplayer* replayer) {
@@ -50,6 +56,7 @@ int RunFrames(const LaunchOptions& o, InputReplayer* replayer) {
   if (frames < 0 && replayer && o.headless)
     frames = replayer->LastFrame() + 120;  // let the last touch play out
   Uint64 last = SDL_GetPerformanceCounter();
+  Uint64 deadline = 0;
   int run = 0;
   while ((frames < 0 || run < frames) && !Application::QuitRequested()) {
     Uint64 start = SDL_GetPerformanceCounter();
@@ -62,7 +69,7 @@ int RunFrames(const LaunchOptions& o, InputReplayer* replayer) {
       Engine::ScreenshotNextFrame(o.screenshotFile);
     Engine::Frame(dt);
     ++run;
-    if (!o.headless) Pace(start);
+    if (!o.headless) Pace(deadline);
   }
   return run;
 }

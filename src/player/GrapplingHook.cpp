@@ -1,3 +1,5 @@
+#include "player/GrapplingHook.h"
+
 #include <cmath>
 #include <limits>
 
@@ -37,10 +39,10 @@ Object* Copy(const TemplateName& t, Scene& scene, Vec3 at) {
 }  // namespace
 
 // The hook's objects wait hidden at the character from the first frame of a level that has a hook item.
-void Player::SetUpHook() {
+void GrapplingHook::SetUpHook() {
   if (!SceneManager::Instance().FindWithTag("GrappleHook")) return;
-  Scene& scene = GetObject().GetScene();
-  Vec3 p = GetTransform().GetPosition();
+  Scene& scene = p_.GetObject().GetScene();
+  Vec3 p = p_.GetTransform().GetPosition();
   Object* ropeCopy = Copy(ropeObject, scene, p);
   Object* head = Copy(lineMovementObject, scene, p);
   rope = ropeCopy;
@@ -62,16 +64,16 @@ void Player::SetUpHook() {
   hookPS = Copy(hookPSObject, scene, p);
 }
 
-LineMovement* Player::Head() const { return lineMovement ? lineMovementScript : nullptr; }
-GrappleHookTarget* Player::Marker() const { return grappleHookTarget ? hookTargetScript : nullptr; }
+LineMovement* GrapplingHook::Head() const { return lineMovement ? lineMovementScript : nullptr; }
+GrappleHookTarget* GrapplingHook::Marker() const { return grappleHookTarget ? hookTargetScript : nullptr; }
 
 // Passing an item takes the hook, passing another drops it.
-void Player::TakeHookItem() {
+void GrapplingHook::TakeHookItem() {
   grapplingHook = !grapplingHook;
-  if (!isSticking) speed = normalSpeed * speedBoost;
-  PlaySound(HookItem, 0.2f);
+  if (!p_.isSticking) p_.speed = p_.normalSpeed * p_.speedBoost;
+  p_.sounds.Play(SoundBank::HookItem, 0.2f);
   if (Object* effect = hookPS.Get()) {
-    effect->transform.SetPosition(GetTransform().GetPosition());
+    effect->transform.SetPosition(p_.GetTransform().GetPosition());
     effect->SetActive(true);
     if (auto* ps = effect->GetComponentInChildren<ParticleSystem>()) ps->Play();
   }
@@ -82,27 +84,27 @@ void Player::TakeHookItem() {
   Show(lineMovement, false);
 }
 
-bool Player::HookWorks() const {
-  return !touchField && !isSpinning && isMoving && !isFollowing && !reachedSide && !isFreeMovement &&
-         GetTransform().GetPosition().y > kHookFloor;
+bool GrapplingHook::HookWorks() const {
+  return !p_.touchField && !p_.isSpinning && p_.isMoving && !p_.isFollowing && !p_.reachedSide &&
+         !p_.isFreeMovement && p_.GetTransform().GetPosition().y > kHookFloor;
 }
 
-void Player::GrapplingHook() {
+void GrapplingHook::Update() {
   if (HookWorks()) {
     if (!shotGrapplingHook) AimHook();
-    if (player == 1 && !GameSettings::coopMode) ShootOnTap();
+    if (p_.player == 1 && !GameSettings::coopMode) ShootOnTap();
   } else {
     Show(grappleHookTarget, false);
   }
   // Homing again every frame follows a moving target.
   if (LineMovement* head = Head(); head && head->reachedTarget) {
     isGrapplingMovement = true;
-    speed = normalSpeed * speedBoost;
+    p_.speed = p_.normalSpeed * p_.speedBoost;
     MoveTowardsGrapplingTarget();
   }
 }
 
-void Player::AimHook() {
+void GrapplingHook::AimHook() {
   closestObject = FindClosestEnemy(0.0f, kHookReach);
   Object* target = closestObject.Get();
   if (notFound || !target) {
@@ -116,8 +118,8 @@ void Player::AimHook() {
   if (GrappleHookTarget* m = Marker()) m->target = &target->transform;
 }
 
-void Player::ShootOnTap() {
-  TouchArea below = TouchArea::ForRole(Screen::width, Screen::height, range, false, 1);
+void GrapplingHook::ShootOnTap() {
+  TouchArea below = TouchArea::ForRole(Screen::width, Screen::height, p_.range, false, 1);
   int n = Input::TouchCount();
   for (int i = 0; i < n; ++i)
     if (Input::GetTouch(i).phase == TouchPhase::Began &&
@@ -126,8 +128,8 @@ void Player::ShootOnTap() {
 }
 
 // Signs, then tops, then teleporters: on equal distance the earlier one stays.
-Object* Player::FindClosestEnemy(float min, float max) {
-  Vec3 p = GetTransform().GetPosition();
+Object* GrapplingHook::FindClosestEnemy(float min, float max) {
+  Vec3 p = p_.GetTransform().GetPosition();
   float best = std::numeric_limits<float>::infinity();
   Object* choice = nullptr;
   SceneManager& sm = SceneManager::Instance();
@@ -141,33 +143,33 @@ Object* Player::FindClosestEnemy(float min, float max) {
     }
   if (choice) return choice;
   notFound = true;
-  return &GetObject();
+  return &p_.GetObject();
 }
 
 // The first shape on the line, on the detection layers, must be the candidate's
 // own; the character's own shapes do not block its view.
-bool Player::InSight(const Object& candidate) const {
-  Vec3 p = GetTransform().GetPosition();
+bool GrapplingHook::InSight(const Object& candidate) const {
+  Vec3 p = p_.GetTransform().GetPosition();
   Vec3 c = candidate.transform.GetPosition();
   Vec2 d{c.x - p.x, c.y - p.y};
   if (d.Length() <= PlayerMath::nullDistance) return false;
   auto mask = static_cast<uint32_t>(objectDetection);
   for (const RaycastHit& hit : Physics::RaycastAll({p.x, p.y}, d, d.Length(), mask, QueryTriggers::Hit)) {
     const Object& owner = hit.collider->GetObject();
-    if (&owner == &GetObject()) continue;
+    if (&owner == &p_.GetObject()) continue;
     return &owner == &candidate;
   }
   return false;
 }
 
-void Player::ShootGrappleHook() {
+void GrapplingHook::ShootGrappleHook() {
   Object* target = closestObject.Get();
   if (shotGrapplingHook || notFound || !target) return;
-  swipeSpinning = false;
-  speed = speed * kFlyingSlowdown;
+  p_.swipeSpinning = false;
+  p_.speed = p_.speed * kFlyingSlowdown;
   if (LineMovement* head = Head()) {
     head->reachedTarget = false;
-    Vec3 p = GetTransform().GetPosition();
+    Vec3 p = p_.GetTransform().GetPosition();
     head->GetTransform().SetPosition({p.x, p.y, p.z + kHeadDepth});
     head->target = &target->transform;
   }
@@ -175,28 +177,28 @@ void Player::ShootGrappleHook() {
   shotGrapplingHook = true;
   Show(rope, true);
   Show(grappleHookTarget, false);
-  if (sourceHook) {
-    sourceHook->volume = kHookVolume;
-    sourceHook->Play();
+  if (AudioSource* shot = p_.sounds.Source(SoundBank::Hook)) {
+    shot->volume = kHookVolume;
+    shot->Play();
   }
 }
 
-void Player::MoveTowardsGrapplingTarget() {
+void GrapplingHook::MoveTowardsGrapplingTarget() {
   LineMovement* head = Head();
   if (!head || !Object::Exists(head->target)) return;  // the target has gone: fly on as before
-  Vec3 p = GetTransform().GetPosition();
+  Vec3 p = p_.GetTransform().GetPosition();
   Vec3 t = head->target->GetPosition();
   Vec3 d{p.x - t.x, p.y - t.y, 0.0f};
   float len = std::sqrt(d.x * d.x + d.y * d.y);
   d = len > PlayerMath::nullDistance ? d / len : Vec3{};
-  directionFree = d;
-  direction = Direction::Free;
+  p_.directionFree = d;
+  p_.direction = Player::Direction::Free;
   float a = std::atan2(d.y, d.x) * Mathf::Rad2Deg - 90.0f;
-  rotateClockwise = RotateClockwise(CurrentRotation(), a);
-  directionAngle = a;
+  p_.rotateClockwise = p_.RotateClockwise(p_.CurrentRotation(), a);
+  p_.directionAngle = a;
 }
 
-void Player::ResetGrapplingHook() {
+void GrapplingHook::ResetGrapplingHook() {
   Show(lineMovement, false);
   Show(rope, false);
   isGrapplingMovement = false;
