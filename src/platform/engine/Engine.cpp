@@ -61,6 +61,8 @@ bool Engine::Start(const Setup& setup, std::string& error) {
   if (setup.headless) {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
     SDL_setenv("SDL_RENDER_DRIVER", "software", 0);
+    // SDL would turn SIGTERM and SIGINT into events that a headless run never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot start SDL: ") + SDL_GetError();

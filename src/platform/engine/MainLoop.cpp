@@ -8,11 +8,13 @@
 #include "platform/content/ContentError.h"
 #include "platform/content/SceneLoader.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Report.h"
+#include "platform/engine/StopSignals.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputReplayer.h"
@@ -58,7 +60,7 @@ int RunFrames(const LaunchOptions& o, InputReplayer* replayer) {
   Uint64 last = SDL_GetPerformanceCounter();
   Uint64 deadline = 0;
   int run = 0;
-  while ((frames < 0 || run < frames) && !Application::QuitRequested()) {
+  while ((frames < 0 || run < frames) && !Application::QuitRequested() && !StopSignals::Requested()) {
     Uint64 start = SDL_GetPerformanceCounter();
     if (!o.headless) Engine::PumpEvents();
     float dt = kFixedStep;
@@ -73,9 +75,23 @@ int RunFrames(const LaunchOptions& o, InputReplayer* replayer) {
   }
   return run;
 }
+
+// A --scene that names nothing ends the run before anything starts, in one line.
+bool SceneExists(const LaunchOptions& o) {
+  if (o.scene.empty()) return true;  // the build list's first scene, checked when it loads
+  if (!o.contentDir.empty()) Paths::SetContentDir(o.contentDir);
+  for (const auto& dir : o.sceneDirs) SceneLoader::AddSceneFolder(dir);
+  std::string scene = SceneToLoad(o);
+  if (SceneLoader::FindSceneFile(scene)) return true;
+  std::cerr << "tapway: no scene named '" << scene << "' in " << (Paths::ContentDir() / "scenes").string()
+            << (o.sceneDirs.empty() ? "" : " or the --scene-dir folders") << '\n';
+  return false;
+}
 }  // namespace
 
 int RunGame(const LaunchOptions& o, const std::function<void(const std::string&)>& prepare) {
+  if (!SceneExists(o)) return 2;
+  if (o.headless) StopSignals::Install();
   Engine::Setup setup;
   setup.headless = o.headless;
   setup.drawing = !o.headless || !o.screenshotFile.empty();

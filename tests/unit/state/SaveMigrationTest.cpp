@@ -14,6 +14,9 @@
 
 namespace {
 constexpr const char* convertedLine = "Speicherstand wurde vom alten zum neuen konvertiert!";
+// The older version's keys that the migration reads and then deletes.
+const char* const oldKeys[] = {"SaveDataExist?", "SP",       "CP",       "SFX",
+                               "Music",          "Language", "SFXValue", "MusicValue"};
 struct Interrupted {};  // what a crash at a step looks like to the test
 }  // namespace
 
@@ -40,12 +43,12 @@ class SaveMigrationTest : public StateTest {
   // Reads the plain file from disk again, so only what was really deleted counts.
   void ExpectPlainKeysGone() {
     Plain().Open(DataDir());
-    for (const char* key : SaveMigration::plainKeys) EXPECT_FALSE(Plain().HasKey(key)) << key;
+    for (const char* key : oldKeys) EXPECT_FALSE(Plain().HasKey(key)) << key;
   }
 
   bool AllPlainKeysOnDisk() {
     Plain().Open(DataDir());
-    for (const char* key : SaveMigration::plainKeys)
+    for (const char* key : oldKeys)
       if (!Plain().HasKey(key)) return false;
     return true;
   }
