@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "effects/ParticleObject.h"
+#include "effects/Trail.h"
 #include "game/Bootstrap.h"
 #include "game/GameComponents.h"
 #include "localisation/World.h"
@@ -54,10 +56,12 @@ void StartLevel(const std::string& level) {
   Bootstrap::Prepare(level);
 }
 
-// Lights and particles off, and no shadows made at set-up.
+// Lights, the bubble trail and the one-shot particle effects off (the water's
+// own bubbles stay), and no shadows made at set-up.
 void SwitchEffectsOff() {
   SceneManager::Instance().ForEachActiveComponent([](Component& c) {
-    if (dynamic_cast<PointLight2D*>(&c) || dynamic_cast<ParticleSystem*>(&c)) c.enabled = false;
+    bool effect = c.GetComponent<Trail>() || c.GetComponent<ParticleObject>();
+    if (dynamic_cast<PointLight2D*>(&c) || (effect && dynamic_cast<ParticleSystem*>(&c))) c.enabled = false;
   });
 }
 

@@ -27,6 +27,7 @@ int RoundedDiameter(float radius) {
 struct Disc {
   int diameter;
   std::vector<Uint8> coverage;  // diameter × diameter
+  std::vector<int> inset;       // per row: clear pixels at each end, which need no visit
 };
 
 std::list<Disc>& Discs() {
@@ -36,7 +37,7 @@ std::list<Disc>& Discs() {
 
 // Diameters are even, so one quarter is worked out and mirrored into the other three.
 Disc MakeDisc(int diameter) {
-  Disc d{diameter, std::vector<Uint8>(static_cast<size_t>(diameter) * diameter)};
+  Disc d{diameter, std::vector<Uint8>(static_cast<size_t>(diameter) * diameter), {}};
   int half = diameter / 2;
   float inv = 1.0f / static_cast<float>(half);
   for (int y = 0; y < half; ++y) {
@@ -50,6 +51,13 @@ Disc MakeDisc(int diameter) {
       at(half + y, half + x) = at(half + y, half - 1 - x) = c;
       at(half - 1 - y, half + x) = at(half - 1 - y, half - 1 - x) = c;
     }
+  }
+  d.inset.resize(diameter);
+  for (int y = 0; y < diameter; ++y) {
+    const Uint8* row = d.coverage.data() + static_cast<size_t>(y) * diameter;
+    int x = 0;
+    while (x < half && row[x] == 0) ++x;
+    d.inset[y] = x;
   }
   return d;
 }
@@ -133,8 +141,11 @@ bool GlowBlit::Add(SDL_Renderer* renderer, SDL_FPoint centre, float radius, SDL_
   auto* pixels = static_cast<Uint32*>(target->pixels);
   int pitch = target->pitch / 4;
   for (int row = shown.y; row < shown.y + shown.h; ++row) {
-    const Uint8* cover = disc.coverage.data() + static_cast<size_t>(row - top) * diameter + (shown.x - left);
-    AddRow(cover, pixels + row * pitch + shown.x, shown.w, scaled);
+    int inset = disc.inset[row - top];
+    int from = std::max(shown.x, left + inset), to = std::min(shown.x + shown.w, left + diameter - inset);
+    if (from >= to) continue;
+    const Uint8* cover = disc.coverage.data() + static_cast<size_t>(row - top) * diameter + (from - left);
+    AddRow(cover, pixels + row * pitch + from, to - from, scaled);
   }
   return true;
 }
