@@ -122,9 +122,7 @@ void GrapplingHook::ShootOnTap() {
   TouchArea below = TouchArea::ForRole(Screen::width, Screen::height, p_.range, false, 1);
   int n = Input::TouchCount();
   for (int i = 0; i < n; ++i)
-    if (Input::GetTouch(i).phase == TouchPhase::Began &&
-        GameSettings::CheckTouch(below.x1, below.y1, below.x2, below.y2, i))
-      ShootGrappleHook();
+    if (Input::GetTouch(i).phase == TouchPhase::Began && below.ContainsTouch(i)) ShootGrappleHook();
 }
 
 // Signs, then tops, then teleporters: on equal distance the earlier one stays.

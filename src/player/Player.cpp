@@ -99,7 +99,7 @@ void Player::Update() {
 
 void Player::FrameSteps() {
   if (started) Rotation();
-  if (!finishPlayer && GameSettings::canDetectTouch) PlayerControl();
+  if (!finishPlayer && GameSettings::canDetectTouch) touch.Drag();
   if (hook.grapplingHook) hook.Update();
   Spinning();
   if (GameSettings::canDetectTouch) TouchField();
@@ -107,7 +107,7 @@ void Player::FrameSteps() {
   Travel();
   if (GameSettings::coopMode) MultiplayerFinish();
   if (canCheckAutomatic) AutomaticField();
-  if (isMoving && canCheckSwipe) Swipe();
+  if (isMoving && canCheckSwipe) touch.Swipe();
   Growth();
 }
 
@@ -133,8 +133,6 @@ void Player::BubbleLoop() {
 void Player::PlayDestructionSound() { sounds.Play(SoundBank::Destroying, 0.7f); }
 void Player::Speed() { speed = normalSpeed * speedBoost; }
 void Player::CanTouch() { canTouch = true; }
-float Player::VerticalMove() const { return std::fabs(fingerDown.y - fingerUp.y); }
-float Player::HorizontalValMove() const { return std::fabs(fingerDown.x - fingerUp.x); }
 
 void Player::Operations(OperationSet<Player>& o) {
   o.Add("Speed", &Player::Speed).Add("CanTouch", &Player::CanTouch);

@@ -9,6 +9,12 @@ template <class M>
 auto InHook(M GrapplingHook::*member) {
   return [member](Player& p) -> M& { return p.hook.*member; };
 }
+
+// A field of the touch handling, under the name the content gives it on the character.
+template <class M>
+auto InTouch(M TouchControl::*member) {
+  return [member](Player& p) -> M& { return p.touch.*member; };
+}
 }  // namespace
 
 // Every field in declaration order: content fields first-class, run-time state
@@ -25,7 +31,9 @@ void Player::Fields(FieldSet<Player>& f) {
   f.Required("hookPSObject", InHook(&GrapplingHook::hookPSObject))
       .Runtime("notFound", InHook(&GrapplingHook::notFound));
   f.Runtime("finishPlayer", &P::finishPlayer).Runtime("mouse", &P::mouse);
-  f.Required("speed", &P::speed).Add("moveSpeed", &P::moveSpeed).Required("rotationSpeed", &P::rotationSpeed);
+  f.Required("speed", &P::speed)
+      .Add("moveSpeed", InTouch(&TouchControl::moveSpeed))
+      .Required("rotationSpeed", &P::rotationSpeed);
   f.Required("scaleSpeed", &P::scaleSpeed).Runtime("reachedTarget", &P::reachedTarget);
   f.Runtime("followTarget", &P::followTarget).Runtime("swipeSpinning", &P::swipeSpinning);
   for (int i = 0; i < SoundBank::Count; ++i)
@@ -47,8 +55,8 @@ void Player::Fields(FieldSet<Player>& f) {
       .Runtime("normalSpeed", &P::normalSpeed);
   f.Runtime("speedBoost", &P::speedBoost).Add("range", &P::range);
   f.Runtime("directionAngle", &P::directionAngle).Runtime("curAngle", &P::curAngle);
-  f.Runtime("waterCount", &P::waterCount).Runtime("earliestTouch1", &P::earliestTouch1);
-  f.Runtime("earliestTouch2", &P::earliestTouch2);
+  f.Runtime("waterCount", &P::waterCount).Runtime("earliestTouch1", InTouch(&TouchControl::earliestTouch1));
+  f.Runtime("earliestTouch2", InTouch(&TouchControl::earliestTouch2));
   f.Runtime("spinningObject", &P::spinningObject);
   f.Runtime("finishObject", &P::finishObject).Runtime("startObject", &P::startObject);
   f.Runtime("fieldObject", &P::fieldObject)
@@ -59,7 +67,8 @@ void Player::Fields(FieldSet<Player>& f) {
       .Required("bubbleObject", &P::bubbleObject);
   f.Runtime("grappleHookTarget", InHook(&GrapplingHook::grappleHookTarget))
       .Runtime("hookTargetScript", InHook(&GrapplingHook::hookTargetScript));
-  f.Runtime("mousePosition", &P::mousePosition).Runtime("directionFree", &P::directionFree);
+  f.Runtime("mousePosition", InTouch(&TouchControl::mousePosition))
+      .Runtime("directionFree", &P::directionFree);
   f.Runtime("relativeDistance", &P::relativeDistance)
       .Runtime("lineMovementScript", InHook(&GrapplingHook::lineMovementScript));
   f.Runtime("bubblePS", &P::bubblePS);
@@ -74,10 +83,12 @@ void Player::Fields(FieldSet<Player>& f) {
       .Add("AngleV", InHook(&GrapplingHook::AngleV));
   f.Add("Target", InHook(&GrapplingHook::Target)).Add("posY", &P::posY).Add("maxY", &P::maxY);
   f.Required("objectDetection", InHook(&GrapplingHook::objectDetection))
-      .Runtime("fingerDown", &P::fingerDown);
-  f.Runtime("fingerUp", &P::fingerUp).Add("swipeThreshold", &P::swipeThreshold);
-  f.Runtime("checkTouch", &P::checkTouch).Runtime("checkTouchSwimming", &P::checkTouchSwimming);
-  f.Runtime("detectSwipeOnlyAfterRelease", &P::detectSwipeOnlyAfterRelease);
+      .Runtime("fingerDown", InTouch(&TouchControl::fingerDown));
+  f.Runtime("fingerUp", InTouch(&TouchControl::fingerUp))
+      .Add("swipeThreshold", InTouch(&TouchControl::swipeThreshold));
+  f.Runtime("checkTouch", InTouch(&TouchControl::checkTouch))
+      .Runtime("checkTouchSwimming", InTouch(&TouchControl::checkTouchSwimming));
+  f.Runtime("detectSwipeOnlyAfterRelease", InTouch(&TouchControl::detectSwipeOnlyAfterRelease));
   f.Runtime("followUntilNext", &P::followUntilNext).Runtime("prevFollowedSign", &P::prevFollowedSign);
   f.Runtime("canCheckSwipe", &P::canCheckSwipe).Runtime("canCheckAutomatic", &P::canCheckAutomatic);
   f.Runtime("deathPosX", &P::deathPosX).Runtime("checkForOutside", &P::checkForOutside);

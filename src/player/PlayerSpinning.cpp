@@ -63,7 +63,7 @@ void Player::Spinning() {
   if (!GameSettings::canDetectTouch) return;
   int n = Input::TouchCount();
   for (int i = 0; i < n; ++i)
-    if (Input::GetTouch(i).phase == TouchPhase::Began && InTouchArea(i)) LetGo(*top, d, a);
+    if (Input::GetTouch(i).phase == TouchPhase::Began && touch.InTouchArea(i)) LetGo(*top, d, a);
 }
 
 // Off along the line from the top's centre through the character, at the plain speed.

@@ -109,10 +109,6 @@ class GameSettings : public Component {
   static void ChangeLanguage(Language language);
   // Where the text lookup reads the language when it is first built.
   static void ConnectLanguageSource();
-  // Touch `touchNr` lies at x1 <= x <= x2 and y1 <= H - y <= y2 (pixels, y1 and y2 from the top).
-  static bool CheckTouch(float x1, float y1, float x2, float y2, int touchNr);
-  // The same test on the mouse pointer.
-  static bool CheckMouse(float x1, float y1, float x2, float y2);
 
  private:
   void FindStartScreenObjects();

@@ -25,6 +25,12 @@ class SpriteCache {
 
   // Texture of `name` rasterised to fit width × height pixels (aspect kept), or null.
   SDL_Texture* Get(const std::string& name, int width, int height, Variant variant = Variant::Picture);
+  // `name` drawn into width × height pixels as nine pieces: a band of
+  // `borderUnits` SVG units along each edge keeps its shape at `borderPixels`
+  // pixels, the edges stretch along their length and the middle fills the rest.
+  // Frames stay as thin and corners as round on a long panel as on a short one.
+  SDL_Texture* GetSliced(const std::string& name, int width, int height, float borderUnits, int borderPixels,
+                         Variant variant = Variant::Picture);
   // The picture's own size in its SVG units; (0, 0) when it cannot be loaded.
   Vec2 NaturalSize(const std::string& name);
   // A soft white disc fading to transparent at its edge, for lights and particles.
@@ -37,6 +43,7 @@ class SpriteCache {
   using Key = std::tuple<std::string, int, int, Variant>;
   std::optional<std::string> ReadSvg(const std::string& name);
   SDL_Surface* Rasterise(const std::string& name, int width, int height);
+  SDL_Texture* Finish(SDL_Surface* s, Variant variant);
   void ReportMissing(const std::string& name, const std::string& why);
   SDL_Texture* ScreenTexture(SDL_Surface* s);
 

@@ -43,7 +43,7 @@ void AchievementView::Fill(LocalGameServices& services) {
   }
   Title().text = std::to_string(unlockedCount) + " / " + std::to_string(rows_);
   Image& trophy = AddPicture(*Title().GetObject().Parent(), "icon_achievements", {0.5f, 1}, {110, 110});
-  trophy.GetObject().GetComponent<UIRect>()->anchoredPosition = {-200, -105};
+  trophy.GetObject().GetComponent<UIRect>()->anchoredPosition = {-200, -135};
 }
 
 bool AchievementView::RowUnlocked(int index) const { return unlocked_.at(index); }

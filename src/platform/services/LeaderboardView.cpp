@@ -37,7 +37,7 @@ void LeaderboardView::BuildToolbar() {
   for (int i = 0; i < 3; ++i) {
     const Period period = kPeriods[i];
     Button& tab = AddButton(Toolbar(), "button_wide", "", {(static_cast<float>(i) + 0.5f) / 3.0f, 0.5f},
-                            {0, 0}, {290, 104}, [this, period] { ShowPeriod(period); });
+                            {0, 0}, {280, 100}, [this, period] { ShowPeriod(period); });
     tab.GetObject().name = "Tab" + std::to_string(i);
     Text& label = AddLabel(tab.GetObject(), names[i], {0, 0}, {1, 1}, 40, kCentre);
     label.color = Color{1, 1, 1, 1};
@@ -51,10 +51,12 @@ void LeaderboardView::BuildToolbar() {
       const int n = static_cast<int>(boards_.size());
       ShowBoard(((board_ + by) % n + n) % n);
     };
-    AddButton(panel, "button_round", "icon_page_left", {0, 1}, {110, -105}, {120, 120}, [step] { step(-1); })
+    AddButton(panel, "button_round", "icon_page_left", {0, 1}, {inset + 60, -inset - 65}, {120, 120},
+              [step] { step(-1); })
         .GetObject()
         .name = "PreviousBoard";
-    AddButton(panel, "button_round", "icon_page_right", {1, 1}, {-110, -105}, {120, 120}, [step] { step(1); })
+    AddButton(panel, "button_round", "icon_page_right", {1, 1}, {-inset - 60, -inset - 65}, {120, 120},
+              [step] { step(1); })
         .GetObject()
         .name = "NextBoard";
   }

@@ -15,11 +15,13 @@ namespace {
 // The game's palette: ink on the calm panel colour.
 constexpr Color kInk{0.149f, 0.188f, 0.278f, 1.0f};
 constexpr Color kBackdrop{0.149f, 0.188f, 0.278f, 0.72f};
-constexpr Color kRowPlain{1.0f, 1.0f, 1.0f, 0.55f};
-constexpr Color kRowHighlight{1.0f, 0.788f, 0.235f, 0.55f};  // the coin yellow, for the player's own rows
+constexpr Color kRowPlain{1.0f, 1.0f, 1.0f, 0.7f};
+constexpr Color kRowHighlight{1.0f, 0.788f, 0.235f, 0.35f};  // the coin yellow, for the player's own rows
 constexpr float kTitleHeight = 130.0f;
 constexpr float kToolbarHeight = 120.0f;
 constexpr float kBackSize = 170.0f;
+constexpr float kPanelBorder = 48.0f;  // SVG units of the panel's rim, its white line included
+constexpr float kPanelScale = 2.0f;    // reference pixels per unit: the rim as thick as a button's
 
 ServicesView*& OpenView() {
   static ServicesView* view = nullptr;
@@ -59,11 +61,14 @@ void ServicesView::BuildFrame(Object& root) {
   backdrop.AddComponent<Image>()->color = kBackdrop;
 
   Object& panel = scene.CreateObject("Panel", &root);
-  Place(panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {-70, -300});
-  panel.AddComponent<Image>()->sprite.name = "panel";
+  Place(panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 100}, {-70, -300});
+  auto* panelImage = panel.AddComponent<Image>();
+  panelImage->sprite.name = "panel";
+  panelImage->sliceBorder = kPanelBorder;
+  panelImage->sliceScale = kPanelScale;
 
   Object& title = scene.CreateObject("Title", &panel);
-  Place(title, {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-220, kTitleHeight});
+  Place(title, {0, 1}, {1, 1}, {0.5f, 1}, {0, -inset}, {-300, kTitleHeight});
   title_ = title.AddComponent<Text>();
   title_->fontSize = title_->maxSize = 72;
   title_->minSize = 36;
@@ -73,13 +78,13 @@ void ServicesView::BuildFrame(Object& root) {
   title_->raycastTarget = false;
 
   Object& toolbar = scene.CreateObject("Toolbar", &panel);
-  Place(toolbar, {0, 1}, {1, 1}, {0.5f, 1}, {0, -50 - kTitleHeight}, {-80, kToolbarHeight});
+  Place(toolbar, {0, 1}, {1, 1}, {0.5f, 1}, {0, -inset - kTitleHeight}, {-2 * inset, kToolbarHeight});
   toolbar_ = &toolbar;
 
   // The list fills the panel between the toolbar and its lower inner frame.
   Object& list = scene.CreateObject("List", &panel);
-  const float top = 60 + kTitleHeight + kToolbarHeight + 20;
-  UIRect& listRect = Place(list, {0, 0}, {1, 1}, {0.5f, 1}, {0, -top}, {-90, -top - 60});
+  const float top = inset + kTitleHeight + kToolbarHeight + 20;
+  UIRect& listRect = Place(list, {0, 0}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * inset, -top - inset});
   listRect.pivot = {0.5f, 1.0f};
   list.AddComponent<Image>()->color = Color{1, 1, 1, 0};
   Object& content = scene.CreateObject("Content", &list);

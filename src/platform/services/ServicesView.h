@@ -20,6 +20,7 @@ class ServicesView : public Component {
  public:
   static constexpr int sortingOrder = 1000;   // above every canvas of the game
   static constexpr float rowHeight = 120.0f;  // reference pixels
+  static constexpr float inset = 70.0f;  // reference pixels from the panel's edge to inside its white line
 
   void Update() override;
   void OnDestroy() override;
