@@ -12,7 +12,6 @@
 #include "level/LevelFinish.h"
 #include "level/RefreshLFinish.h"
 #include "menus/BlackScreen.h"
-#include "menus/CharacterSkins.h"
 #include "menus/ConfirmMenu.h"
 #include "menus/LevelButton.h"
 #include "menus/LevelSelect.h"
@@ -24,6 +23,8 @@
 #include "player/CameraMovement.h"
 #include "player/Player.h"
 #include "services/GoogleManager.h"
+#include "services/OnlineTime.h"
+#include "state/CharacterSkins.h"
 #include "state/GameSettings.h"
 #include "state/StateReport.h"
 
@@ -62,6 +63,7 @@ void RegisterInterfaceComponents() {
   RegisterComponent<RefreshLFinish>("RefreshLFinish");
   RegisterComponent<BottomFoor>("BottomFoor");
   RegisterComponent<GoogleManager>("GoogleManager");
+  RegisterComponent<OnlineTime>("OnlineTime");
 }
 
 void RegisterDemoComponents() {

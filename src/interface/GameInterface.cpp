@@ -1,5 +1,6 @@
 #include "interface/GameInterface.h"
 
+#include "level/LevelOutcome.h"
 #include "level/RefreshLFinish.h"
 #include "localisation/World.h"
 #include "platform/content/SceneLoader.h"
@@ -17,8 +18,6 @@
 #include "state/GameSettings.h"
 
 ObjectLink GameInterface::lFinish;
-bool GameInterface::isPaused = false;
-bool GameInterface::isUpgradeMenu = false;
 
 namespace {
 constexpr float kTallSettingsRatio = 2.11f;
@@ -82,8 +81,8 @@ void GameInterface::Operations(OperationSet<GameInterface>& o) {
 
 void GameInterface::ResetStatics() {
   lFinish.Reset();
-  isPaused = false;
-  isUpgradeMenu = false;
+  LevelPause::paused = false;
+  LevelPause::upgradeMenu = false;
 }
 
 void GameInterface::Awake() {
@@ -95,9 +94,9 @@ void GameInterface::Awake() {
 void GameInterface::Start() {
   purchaseSource = GameSettings::AddAudio(GetObject(), sfxPurchase.name, false, false,
                                           GameSettings::sfx ? 1.0f : 0.0f, 30.0f);
-  isPaused = false;
+  LevelPause::paused = false;
   // An offer left open when the last level was left must not freeze this one.
-  isUpgradeMenu = false;
+  LevelPause::upgradeMenu = false;
   alphaColor = {1, 1, 1, 1};
   blackColor = {0, 0, 0, 1};
   moveHor = can = true;
@@ -180,8 +179,8 @@ void GameInterface::MakeLevelFinish() {
   Object* p = sm.Find("Player");
   player = p ? p->GetComponent<Player>() : nullptr;
   if (!player) return;
-  player->levelFinish = lFinish.Get();
-  player->endlessMenu = endlessMenu.get();
+  LevelOutcome::levelFinish = lFinish.Get();
+  LevelOutcome::endlessMenu = endlessMenu.get();
 }
 
 void GameInterface::SetUpEndless() {
@@ -197,7 +196,7 @@ void GameInterface::Update() {
   bool single = SinglePlayer();
   if (single && !GameSettings::checkForInternetIngame) Show(internetPanel, false);
   if (single) PowerUpButtons();
-  if (isPaused)
+  if (LevelPause::paused)
     PausedStep();
   else
     PauseKeys();

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "platform/content/FieldSet.h"
+#include "platform/content/ObjectLink.h"
 #include "platform/content/References.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vec.h"
-#include "player/ObjectLink.h"
+#include "state/LevelPause.h"
 
 class AudioSource;
 class Button;

@@ -1,7 +1,5 @@
-#include "interface/EndlessList.h"
+#include "audio/LevelAudio.h"
 #include "interface/GameInterface.h"
-#include "interface/LevelAudio.h"
-#include "interface/LevelScenes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
@@ -13,7 +11,9 @@
 #include "platform/ui/UIRect.h"
 #include "services/GameServiceIds.h"
 #include "services/GoogleManager.h"
+#include "state/EndlessList.h"
 #include "state/GameSettings.h"
+#include "state/LevelScenes.h"
 
 namespace {
 constexpr int kRestartTopBand = 390;  // a run restarted from the end panel draws no higher
@@ -27,20 +27,20 @@ void GameInterface::PauseKeys() {
 }
 
 void GameInterface::TaskOnClickMenu() {
-  if (isPaused) return;
+  if (LevelPause::paused) return;
   LevelAudio::Click();
-  isPaused = true;
+  LevelPause::paused = true;
   Time::timeScale = 0.0f;
   Show(pauseMenu, true);
   Show(tutorial, false);
 }
 
 void GameInterface::TaskOnClickContinue() {
-  if (!isPaused) return;
+  if (!LevelPause::paused) return;
   HideAllReadouts();
   LevelAudio::Click();
   Time::timeScale = 1.0f;
-  isPaused = false;
+  LevelPause::paused = false;
   Show(pauseMenu, false);
   Show(tutorial, true);
 }

@@ -1,5 +1,5 @@
+#include "audio/LevelAudio.h"
 #include "interface/GameInterface.h"
-#include "interface/LevelAudio.h"
 #include "localisation/World.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -9,7 +9,7 @@
 #include "platform/ui/Text.h"
 #include "player/Player.h"
 #include "state/GameSettings.h"
-#include "state/SaveKeys.h"
+#include "state/Progress.h"
 
 namespace {
 constexpr int kShieldOffer = 1;
@@ -29,11 +29,11 @@ void SetAt(const std::vector<ComponentRef<Text>>& list, size_t i, const std::str
 
 void GameInterface::PowerUpButtons() {
   bool following = player && player->isFollowing;
-  if (!isPaused && following) {
+  if (!LevelPause::paused && following) {
     beganToMove = true;
     ShowButton(shieldButton.get(), false);
     ShowButton(slowmoButton.get(), false);
-  } else if (!isPaused && !beganToMove) {
+  } else if (!LevelPause::paused && !beganToMove) {
     ShowButton(shieldButton.get(), enemiesExist && !GameSettings::shield);
     ShowButton(slowmoButton.get(), !GameSettings::slowmo);
   } else {
@@ -45,7 +45,7 @@ void GameInterface::PowerUpButtons() {
 
 void GameInterface::TaskOnClickShield() {
   LevelAudio::Click();
-  isUpgradeMenu = true;
+  LevelPause::upgradeMenu = true;
   upgradeMenu = kShieldOffer;
   UpdateUpgradeWindows();
   Show(upgradeWindow, true);
@@ -58,7 +58,7 @@ void GameInterface::TaskOnClickSlowmo() {
     GameSettings::gameSpeed = GameSettings::gameSpeed != 1.0f ? 1.0f : kSlowPace;
     return;
   }
-  isUpgradeMenu = true;
+  LevelPause::upgradeMenu = true;
   upgradeMenu = kSlowmoOffer;
   UpdateUpgradeWindows();
   Show(upgradeWindow, true);
@@ -111,7 +111,7 @@ void GameInterface::TaskOnClickNo() {
 
 void GameInterface::TaskOnClickBack() {
   LevelAudio::Click();
-  isUpgradeMenu = false;
+  LevelPause::upgradeMenu = false;
   Show(upgradeWindow, false);
 }
 
@@ -122,18 +122,17 @@ void GameInterface::TaskOnClickYes() {
     if (GameSettings::coins < shieldPrice) return;
     PlayPurchase();
     GameSettings::shield = true;
-    GameSettings::coins -= shieldPrice;
+    Progress::Spend(shieldPrice);
     notice = World::TextOr("TXT_SHIELDACTIVATED", "Shield activated");
   } else if (upgradeMenu == kSlowmoOffer) {
     if (GameSettings::coins < slowmoPrice) return;
     PlayPurchase();
     GameSettings::gameSpeed = kSlowPace;
     GameSettings::slowmo = true;
-    GameSettings::coins -= slowmoPrice;
+    Progress::Spend(slowmoPrice);
     notice = World::TextOr("TXT_SLOWMOACTIVATED", "Slow-Motion activated");
   }
-  PreferenceStore::Instance().SetInt(SaveKeys::coins, GameSettings::coins);
-  isUpgradeMenu = false;
+  LevelPause::upgradeMenu = false;
   Show(requestWindow, false);
   Show(activatedWindow, false);
   CancelInvoke("VanishActivatePowerUp");

@@ -1,5 +1,5 @@
+#include "audio/LevelAudio.h"
 #include "interface/GameInterface.h"
-#include "interface/LevelAudio.h"
 #include "localisation/World.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"

@@ -1,13 +1,13 @@
 #include "level/DirectionField.h"
 
+#include "level/SignRider.h"
 #include "platform/content/SceneLoader.h"
 #include "platform/core/Object.h"
 #include "platform/render/SpriteRenderer.h"
-#include "player/Player.h"
 #include "state/GameSettings.h"
 
 void DirectionField::Fields(FieldSet<DirectionField>& f) {
-  f.Add("shadow", &DirectionField::shadow);
+  f.Required("shadow", &DirectionField::shadow);
   SharedFields<DirectionField>(
       f, [](FieldSet<DirectionField>& g) { g.Add("sticky_follow", &DirectionField::sticky_follow); });
 }

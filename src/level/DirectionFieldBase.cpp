@@ -1,6 +1,7 @@
 #include "level/DirectionFieldBase.h"
 
 #include "level/DirectionField.h"
+#include "level/SignRider.h"
 #include "level/TrackMotion.h"
 #include "platform/content/SceneLoader.h"
 #include "platform/core/Object.h"
@@ -8,7 +9,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
-#include "player/Player.h"
 #include "state/GameSettings.h"
 
 namespace {
@@ -225,7 +225,7 @@ void DirectionFieldBase::StepSetUp() {
 
 void DirectionFieldBase::FindPlayer() {
   Object* o = SceneManager::Instance().FindWithTag("Player");
-  player = o ? o->GetComponent<Player>() : nullptr;
+  player = o ? o->GetComponent<SignRider>() : nullptr;
 }
 
 void DirectionFieldBase::StepRule() { targetPos = Track().NextStep(Axis(), movingStep, move1); }

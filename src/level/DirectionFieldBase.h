@@ -9,7 +9,7 @@
 #include "platform/core/Component.h"
 
 class Object;
-class Player;
+class SignRider;
 class SpriteRenderer;
 class DirectionField;
 
@@ -76,13 +76,13 @@ class DirectionFieldBase : public Component {
   Object* s = nullptr;  // the shadow made at set-up
   bool canSpin = false;
   bool canMove = false;
-  float targetAngle = 0.0f;  // degrees
-  float curAngle = 0.0f;     // degrees
-  float curPos = 0.0f;       // axis coordinate at set-up
-  float targetPos = 0.0f;    // axis coordinate where the current step ends
-  float timerMax = 0.0f;     // seconds
-  Vec3 relativePos;          // character position minus sign position
-  Player* player = nullptr;  // the character this sign carries or turns
+  float targetAngle = 0.0f;     // degrees
+  float curAngle = 0.0f;        // degrees
+  float curPos = 0.0f;          // axis coordinate at set-up
+  float targetPos = 0.0f;       // axis coordinate where the current step ends
+  float timerMax = 0.0f;        // seconds
+  Vec3 relativePos;             // character position minus sign position
+  SignRider* player = nullptr;  // the character this sign carries or turns
   bool startSpinning = false;
   bool startMoving = false;
   bool playerSticks = false;
@@ -107,6 +107,8 @@ class DirectionFieldBase : public Component {
   void SwipePosCheckVer();
   // relativePos = character position - sign position.
   void RelativePos();
+  // Spends the sign: it fades out and no longer counts as a sign; `by` (may be null) hears it go.
+  void UseUp(SignRider* by);
   // Starts the next spin or move step after a pause.
   void NextPhase();
 
@@ -182,19 +184,21 @@ void DirectionFieldBase::SharedFields(FieldSet<T>& f, void (*stickyFollow)(Field
   f.Add("sticky", &B::sticky).Add("sticky_spin", &B::sticky_spin).Add("sticky_move", &B::sticky_move);
   if (stickyFollow) stickyFollow(f);
   f.Add("destructable", &B::destructable).Add("rotation", &B::rotation).Add("automatic", &B::automatic);
-  f.Add("cFast", &B::cFast).Add("cSticky", &B::cSticky).Add("cDestructable", &B::cDestructable);
-  f.Add("cStickSpin", &B::cStickSpin).Add("cStickMove", &B::cStickMove).Add("cStickMove2", &B::cStickMove2);
-  f.Add("cSwipe", &B::cSwipe).Add("cAutomatic", &B::cAutomatic);
+  f.Required("cFast", &B::cFast).Add("cSticky", &B::cSticky).Add("cDestructable", &B::cDestructable);
+  f.Required("cStickSpin", &B::cStickSpin)
+      .Required("cStickMove", &B::cStickMove)
+      .Required("cStickMove2", &B::cStickMove2);
+  f.Add("cSwipe", &B::cSwipe).Required("cAutomatic", &B::cAutomatic);
   f.Add("sDestructable", &B::sDestructable).Add("sCircle", &B::sCircle);
-  f.Add("baseDestructable", &B::baseDestructable).Add("baseSticky", &B::baseSticky);
-  f.Add("baseSticky2", &B::baseSticky2).Add("baseCircle", &B::baseCircle);
-  f.Add("arrowDestructable", &B::arrowDestructable).Add("arrowSticky", &B::arrowSticky);
-  f.Add("arrowSticky2", &B::arrowSticky2);
+  f.Required("baseDestructable", &B::baseDestructable).Required("baseSticky", &B::baseSticky);
+  f.Required("baseSticky2", &B::baseSticky2).Required("baseCircle", &B::baseCircle);
+  f.Required("arrowDestructable", &B::arrowDestructable).Required("arrowSticky", &B::arrowSticky);
+  f.Required("arrowSticky2", &B::arrowSticky2);
   f.Add("moveSpeed", &B::moveSpeed).Add("spinSpeed", &B::spinSpeed).Add("timer", &B::timer);
   f.Add("pos1", &B::pos1).Add("pos2", &B::pos2).Add("right", &B::right).Add("destroying", &B::destroying);
   f.Add("moveInSteps", &B::moveInSteps).Add("isClockwise", &B::isClockwise);
   f.Add("startWithMovement", &B::startWithMovement).Add("angle", &B::angle).Add("movingStep", &B::movingStep);
-  f.Add("moveIndicator", &B::moveIndicator).Add("lineIndicator", &B::lineIndicator);
+  f.Required("moveIndicator", &B::moveIndicator).Required("lineIndicator", &B::lineIndicator);
   f.Add("arrowObject", &B::arrowObject).Add("otherDirectionSign", &B::otherDirectionSign);
   f.Add("rotationSpeed", &B::rotationSpeed).Add("followUntilNext", &B::followUntilNext);
   f.Add("baseField", &B::baseField);

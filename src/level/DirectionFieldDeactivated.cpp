@@ -1,16 +1,16 @@
 #include "level/DirectionFieldDeactivated.h"
 
 #include "level/DirectionField.h"
+#include "level/SignRider.h"
 #include "platform/content/SceneLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
-#include "player/Player.h"
 
 void DirectionFieldDeactivated::Fields(FieldSet<DirectionFieldDeactivated>& f) {
-  f.Add("directionObject", &DirectionFieldDeactivated::directionObject);
+  f.Required("directionObject", &DirectionFieldDeactivated::directionObject);
   SharedFields<DirectionFieldDeactivated>(f, nullptr);
 }
 

@@ -4,11 +4,11 @@
 
 #include "level/DirectionField.h"
 #include "level/DirectionFieldBase.h"
+#include "level/SignRider.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
-#include "player/Player.h"
 #include "state/GameSettings.h"
 
 void DirectionFieldBase::Update() {
@@ -86,11 +86,13 @@ void DirectionFieldBase::FinishSwipeStep() {
   if (playerSticks) PlacePlayerOnSign();
   if (player) player->Speed();
   playerSticks = false;
-  if (destructable) {
-    GetObject().tag = "Untagged";
-    destroying = true;
-    if (player) player->PlayDestructionSound();
-  }
+  if (destructable) UseUp(player);
+}
+
+void DirectionFieldBase::UseUp(SignRider* by) {
+  if (by) by->PlayDestructionSound();
+  destroying = true;
+  GetObject().tag = "Untagged";
 }
 
 void DirectionFieldBase::TravelStepping(float sdt) {

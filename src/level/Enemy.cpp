@@ -11,14 +11,16 @@
 #include "state/GameSettings.h"
 
 void Enemy::Fields(FieldSet<Enemy>& f) {
-  f.Add("shadow", &Enemy::shadow).Add("direction", &Enemy::direction).Add("moveSpeed", &Enemy::moveSpeed);
+  f.Required("shadow", &Enemy::shadow)
+      .Add("direction", &Enemy::direction)
+      .Add("moveSpeed", &Enemy::moveSpeed);
   f.Add("pos1", &Enemy::pos1).Add("pos2", &Enemy::pos2).Runtime("normalSpeed", &Enemy::normalSpeed);
   f.Add("despawn", &Enemy::despawn).Runtime("start", &Enemy::start).Add("move1", &Enemy::move1);
   f.Add("targetPosition", &Enemy::targetPosition).Add("controller", &Enemy::controller);
   f.Add("speed", &Enemy::speed).Add("nextWaypointDistance", &Enemy::nextWaypointDistance);
   f.Add("currentWaypoint", &Enemy::currentWaypoint).Add("reachedEndOfPath", &Enemy::reachedEndOfPath);
   f.Runtime("_shadow", &Enemy::_shadow).Add("hit", &Enemy::hit).Runtime("dir", &Enemy::dir);
-  f.Add("sfxHit", &Enemy::sfxHit).Runtime("sourceHit", &Enemy::sourceHit);
+  f.Required("sfxHit", &Enemy::sfxHit).Runtime("sourceHit", &Enemy::sourceHit);
 }
 
 void Enemy::Operations(OperationSet<Enemy>& o) {

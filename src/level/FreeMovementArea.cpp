@@ -8,8 +8,11 @@
 
 void FreeMovementArea::Fields(FieldSet<FreeMovementArea>& f) {
   using A = FreeMovementArea;
-  f.Add("isFast", &A::isFast).Add("border", &A::border).Add("cNormal", &A::cNormal).Add("cFast", &A::cFast);
-  f.Add("cFast2", &A::cFast2).Add("pSystem", &A::pSystem).Add("speedBoost", &A::speedBoost);
+  f.Add("isFast", &A::isFast)
+      .Required("border", &A::border)
+      .Required("cNormal", &A::cNormal)
+      .Required("cFast", &A::cFast);
+  f.Required("cFast2", &A::cFast2).Required("pSystem", &A::pSystem).Add("speedBoost", &A::speedBoost);
   f.Runtime("particleSystem", &A::particleSystem);
 }
 

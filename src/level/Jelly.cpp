@@ -14,11 +14,13 @@
 void Jelly::Fields(FieldSet<Jelly>& f) {
   f.Add("direction", &Jelly::direction).Add("pos", &Jelly::pos).Add("moveSpeed", &Jelly::moveSpeed);
   f.Add("pos1", &Jelly::pos1).Add("pos2", &Jelly::pos2).Runtime("move1", &Jelly::move1);
-  f.Add("right", &Jelly::right).Add("isFast", &Jelly::isFast).Add("spriteRenderer", &Jelly::spriteRenderer);
-  f.Add("jellyFast", &Jelly::jellyFast).Add("spriteObject", &Jelly::spriteObject);
+  f.Add("right", &Jelly::right)
+      .Add("isFast", &Jelly::isFast)
+      .Required("spriteRenderer", &Jelly::spriteRenderer);
+  f.Required("jellyFast", &Jelly::jellyFast).Required("spriteObject", &Jelly::spriteObject);
   f.Add("isWobbling", &Jelly::isWobbling).Add("minSize", &Jelly::minSize);
   f.Add("wobbleSpeed", &Jelly::wobbleSpeed).Add("wobbleAmount", &Jelly::wobbleAmount);
-  f.Add("isDownscale", &Jelly::isDownscale).Add("sfxJelly", &Jelly::sfxJelly);
+  f.Add("isDownscale", &Jelly::isDownscale).Required("sfxJelly", &Jelly::sfxJelly);
   f.Runtime("sourceJelly", &Jelly::sourceJelly).Runtime("start", &Jelly::start);
   f.Add("relativeX", &Jelly::relativeX).Add("relativeY", &Jelly::relativeY);
 }

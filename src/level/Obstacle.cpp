@@ -7,7 +7,7 @@
 #include "state/GameSettings.h"
 
 void Obstacle::Fields(FieldSet<Obstacle>& f) {
-  f.Add("shadow", &Obstacle::shadow).Add("rotationSpeed", &Obstacle::rotationSpeed);
+  f.Required("shadow", &Obstacle::shadow).Add("rotationSpeed", &Obstacle::rotationSpeed);
 }
 
 void Obstacle::Start() {

@@ -8,7 +8,7 @@
 #include "platform/render/Camera.h"
 
 void PlayerShooter::Fields(FieldSet<PlayerShooter>& f) {
-  f.Runtime("mousePosition", &PlayerShooter::mousePosition).Add("bullet", &PlayerShooter::bullet);
+  f.Runtime("mousePosition", &PlayerShooter::mousePosition).Required("bullet", &PlayerShooter::bullet);
   f.Add("canShoot", &PlayerShooter::canShoot).Add("timer", &PlayerShooter::timer);
 }
 

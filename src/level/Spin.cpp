@@ -13,13 +13,13 @@
 #include "state/GameSettings.h"
 
 void Spin::Fields(FieldSet<Spin>& f) {
-  f.Add("shadow", &Spin::shadow)
+  f.Required("shadow", &Spin::shadow)
       .Add("direction", &Spin::direction)
       .Add("spinDirection", &Spin::spinDirection);
-  f.Add("fastColor", &Spin::fastColor).Add("medifastColor", &Spin::medifastColor);
+  f.Required("fastColor", &Spin::fastColor).Required("medifastColor", &Spin::medifastColor);
   f.Add("spinSpeed", &Spin::spinSpeed).Add("moveSpeed", &Spin::moveSpeed);
   f.Add("pos1", &Spin::pos1).Add("pos2", &Spin::pos2).Add("right", &Spin::right).Add("pos", &Spin::pos);
-  f.Add("moveIndicator", &Spin::moveIndicator).Add("lineIndicator", &Spin::lineIndicator);
+  f.Required("moveIndicator", &Spin::moveIndicator).Required("lineIndicator", &Spin::lineIndicator);
   f.Runtime("start", &Spin::start).Add("changeSprite", &Spin::changeSprite);
   f.Add("changeDirection", &Spin::changeDirection).Add("move1", &Spin::move1);
 }

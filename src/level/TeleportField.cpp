@@ -12,11 +12,13 @@
 void TeleportField::Fields(FieldSet<TeleportField>& f) {
   using T = TeleportField;
   f.Add("moveDirection", &T::moveDirection)
-      .Add("shadow", &T::shadow)
+      .Required("shadow", &T::shadow)
       .Add("targetPosition", &T::targetPosition);
   f.Add("baseField", &T::baseField).Add("baseColor", &T::baseColor).Runtime("start", &T::start);
   f.Add("moveSpeed", &T::moveSpeed).Add("pos1", &T::pos1).Add("pos2", &T::pos2).Add("right", &T::right);
-  f.Add("moveIndicator", &T::moveIndicator).Add("lineIndicator", &T::lineIndicator).Add("move1", &T::move1);
+  f.Required("moveIndicator", &T::moveIndicator)
+      .Required("lineIndicator", &T::lineIndicator)
+      .Add("move1", &T::move1);
   f.Add("targetPositions", &T::targetPositions).Add("colors", &T::colors);
   f.Add("timer", &T::timer).Add("counter", &T::counter).Runtime("origTimer", &T::origTimer);
 }

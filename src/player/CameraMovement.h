@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/content/FieldSet.h"
+#include "platform/content/ObjectLink.h"
 #include "platform/core/Component.h"
-#include "player/ObjectLink.h"
 
 // The level camera: follows the character "Player" up the level, stops below
 // the top side, and in levels with side walls pans between five columns.

@@ -1,10 +1,8 @@
 #include "player/Player.h"
 
-#include "interface/GameInterface.h"
 #include "level/DirectionField.h"
 #include "level/DirectionFieldDeactivated.h"
-#include "localisation/World.h"
-#include "menus/CharacterSkins.h"
+#include "level/LevelOutcome.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/SceneLoader.h"
 #include "platform/core/Object.h"
@@ -13,7 +11,9 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "state/CharacterSkins.h"
 #include "state/GameSettings.h"
+#include "state/LevelPause.h"
 
 const std::array<SoundName Player::*, Player::SoundCount> Player::kClips{
     &Player::sfxSwish,  &Player::sfxPlop,     &Player::sfxSplat,   &Player::sfxDestroying,
@@ -34,10 +34,6 @@ constexpr const char* kSourceNames[] = {"sourceSwish",  "sourcePlop",     "sourc
                                         "sourceCoin",   "sourceWarp",     "sourceYahoo",   "sourceOuch",
                                         "sourceSwipe",  "sourceIncrease", "sourceSplash",  "sourceSplash2",
                                         "sourceBubble", "sourceHook",     "sourceHookItem"};
-
-void Show(Object* o, bool visible) {
-  if (o) o->SetActive(visible);
-}
 }  // namespace
 
 void Player::Start() {
@@ -69,22 +65,7 @@ void Player::AddSources() {
 }
 
 void Player::SetUpTexts() {
-  if (player != 1) return;
-  // The in-game music starts here once the music player exists.
-  auto hideWithText = [](std::string_view name) {
-    Object* o = SceneManager::Instance().Find(name);
-    if (!o) return ObjectLink();
-    if (auto* text = o->GetComponent<Text>()) {
-      text->text = World::TextOr("TXT_CLEAR", "Level Clear!");
-    }
-    o->SetActive(false);
-    return ObjectLink(o);
-  };
-  finish = hideWithText("FinishText");
-  if (!GameSettings::coopMode) return;
-  finish2 = hideWithText("FinishText (1)");
-  finishLine = SceneManager::Instance().Find("FinishLine");
-  Show(finishLine.Get(), false);
+  if (player == 1) LevelOutcome::SetUpPanels(GameSettings::coopMode);
 }
 
 void Player::SetUpSides() {
@@ -154,8 +135,8 @@ void Player::FrameSteps() {
 
 // The pause and an open power-up offer freeze the character; only the pause
 // silences the bubbles.
-bool Player::Paused() const { return GameInterface::isPaused; }
-bool Player::Frozen() const { return GameInterface::isPaused || GameInterface::isUpgradeMenu; }
+bool Player::Paused() const { return LevelPause::paused; }
+bool Player::Frozen() const { return LevelPause::paused || LevelPause::upgradeMenu; }
 
 void Player::BubbleLoop() {
   AudioSource* bubble = sourceBubble;

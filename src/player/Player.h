@@ -4,11 +4,12 @@
 #include <optional>
 #include <string_view>
 
+#include "level/SignRider.h"
 #include "platform/content/FieldSet.h"
+#include "platform/content/ObjectLink.h"
 #include "platform/content/References.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vec.h"
-#include "player/ObjectLink.h"
 
 class AudioSource;
 class Collider;
@@ -24,7 +25,7 @@ class Text;
 // start drag and taps (PlayerInput.cpp), signs (PlayerSigns.cpp), swipes
 // (PlayerSwipe.cpp), contacts (PlayerContacts.cpp), tops (PlayerSpinning.cpp),
 // the grappling hook (PlayerGrappling.cpp) and the outcome (PlayerOutcome.cpp).
-class Player : public Component {
+class Player : public SignRider {
  public:
   enum class Direction : int { Right = 0, Left = 1, Up = 2, Down = 3, Free = 4, FreeSticky = 5 };
 
@@ -50,11 +51,9 @@ class Player : public Component {
 
   Direction direction = Direction::Up;  // current heading; the content value is the first launch's
   int player = 1;                       // role: 1 starts at the bottom, 2 at the top (co-op)
-  ObjectLink levelFinish;               // level-complete overlay, handed over by the level interface
   ObjectRef playerLook;                 // child whose sprite shows the look
   TemplateName playerShadow;
   ObjectRef playerArrow;  // shown while sticking to a spinning sticky sign
-  ObjectLink endlessMenu;
   TemplateName ropeObject;
   TemplateName lineMovementObject;
   TemplateName grappleHookTargetObject;
@@ -108,17 +107,13 @@ class Player : public Component {
   bool grapplingHook = false;
   bool isGrapplingMovement = false;
   bool shotGrapplingHook = false;
-  float normalSpeed = 0.0f;     // units per second
-  float speedBoost = 1.0f;      // factor taken over from fast signs, water and jellies
-  float range = 100.0f;         // reference pixels (1920 high): half height of the co-op neutral band
-  float directionAngle = 0.0f;  // degrees the turning approaches
-  float curAngle = 0.0f;        // degrees
+  float normalSpeed = 0.0f;  // units per second
+  float speedBoost = 1.0f;   // factor taken over from fast signs, water and jellies
+  float range = 100.0f;      // reference pixels (1920 high): half height of the co-op neutral band
+  float curAngle = 0.0f;     // degrees
   int waterCount = 0;
   int earliestTouch1 = 0;
   int earliestTouch2 = 0;
-  ObjectLink finish;
-  ObjectLink finish2;
-  ObjectLink finishLine;
   ObjectLink spinningObject;
   ObjectLink finishObject;
   ObjectLink startObject;
@@ -186,9 +181,9 @@ class Player : public Component {
   void Rotation();
   bool RotateClockwise(float currentAngle, float targetAngle);
   void ChangeDirection(Direction swipeDir);
-  void Speed();
+  void Speed() override;
   void CanTouch();
-  void PlayDestructionSound();
+  void PlayDestructionSound() override;
   float VerticalMove() const;
   float HorizontalValMove() const;
 

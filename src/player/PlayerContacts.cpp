@@ -5,9 +5,9 @@
 #include "level/Enemy.h"
 #include "level/FreeMovementArea.h"
 #include "level/Jelly.h"
+#include "level/LevelOutcome.h"
 #include "level/Orb.h"
 #include "level/OrbLight.h"
-#include "level/RefreshLFinish.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/SceneLoader.h"
 #include "platform/core/Object.h"
@@ -59,11 +59,7 @@ void Player::ReachTop() {
   GameSettings::gameSpeed = 1.0f;
   PlaySound(Yahoo, 0.8f);
   if (!GameSettings::coopMode) {
-    if (Object* overlay = levelFinish.Get()) {
-      if (auto* refresh = overlay->GetComponent<RefreshLFinish>()) refresh->RefreshPosition();
-      overlay->SetActive(true);
-    }
-    if (Object* text = finish.Get()) text->SetActive(true);
+    LevelOutcome::ShowFinish();
     CancelInvoke();
     Invoke("NextLevel", 2.0f);
   }

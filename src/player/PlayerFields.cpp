@@ -7,24 +7,30 @@
 // reported so that a run can be checked from outside.
 void Player::Fields(FieldSet<Player>& f) {
   using P = Player;
-  f.Add("direction", &P::direction).Add("player", &P::player).Runtime("levelFinish", &P::levelFinish);
-  f.Add("playerLook", &P::playerLook)
+  f.Add("direction", &P::direction).Add("player", &P::player);
+  f.Required("playerLook", &P::playerLook)
       .Add("playerShadow", &P::playerShadow)
-      .Add("playerArrow", &P::playerArrow);
-  f.Runtime("endlessMenu", &P::endlessMenu).Add("ropeObject", &P::ropeObject);
-  f.Add("lineMovementObject", &P::lineMovementObject)
-      .Add("grappleHookTargetObject", &P::grappleHookTargetObject);
-  f.Add("hookPSObject", &P::hookPSObject).Runtime("notFound", &P::notFound);
+      .Required("playerArrow", &P::playerArrow);
+  f.Required("ropeObject", &P::ropeObject);
+  f.Required("lineMovementObject", &P::lineMovementObject)
+      .Required("grappleHookTargetObject", &P::grappleHookTargetObject);
+  f.Required("hookPSObject", &P::hookPSObject).Runtime("notFound", &P::notFound);
   f.Runtime("finishPlayer", &P::finishPlayer).Runtime("mouse", &P::mouse);
-  f.Add("speed", &P::speed).Add("moveSpeed", &P::moveSpeed).Add("rotationSpeed", &P::rotationSpeed);
-  f.Add("scaleSpeed", &P::scaleSpeed).Runtime("reachedTarget", &P::reachedTarget);
+  f.Required("speed", &P::speed).Add("moveSpeed", &P::moveSpeed).Required("rotationSpeed", &P::rotationSpeed);
+  f.Required("scaleSpeed", &P::scaleSpeed).Runtime("reachedTarget", &P::reachedTarget);
   f.Runtime("followTarget", &P::followTarget).Runtime("swipeSpinning", &P::swipeSpinning);
-  f.Add("sfxSwish", &P::sfxSwish).Add("sfxPlop", &P::sfxPlop).Add("sfxSplat", &P::sfxSplat);
-  f.Add("sfxDestroying", &P::sfxDestroying).Add("sfxCoin", &P::sfxCoin).Add("sfxWarp", &P::sfxWarp);
-  f.Add("sfxYahoo", &P::sfxYahoo).Add("sfxOuch", &P::sfxOuch).Add("sfxSwipe", &P::sfxSwipe);
-  f.Add("sfxIncrease", &P::sfxIncrease).Add("sfxSplash", &P::sfxSplash).Add("sfxSplash2", &P::sfxSplash2);
-  f.Add("sfxBubble", &P::sfxBubble).Add("sfxHook", &P::sfxHook).Add("sfxHookItem", &P::sfxHookItem);
-  f.Add("shield", &P::shield).Runtime("closestObject", &P::closestObject);
+  f.Required("sfxSwish", &P::sfxSwish).Required("sfxPlop", &P::sfxPlop).Required("sfxSplat", &P::sfxSplat);
+  f.Required("sfxDestroying", &P::sfxDestroying)
+      .Required("sfxCoin", &P::sfxCoin)
+      .Required("sfxWarp", &P::sfxWarp);
+  f.Required("sfxYahoo", &P::sfxYahoo).Required("sfxOuch", &P::sfxOuch).Required("sfxSwipe", &P::sfxSwipe);
+  f.Required("sfxIncrease", &P::sfxIncrease)
+      .Required("sfxSplash", &P::sfxSplash)
+      .Required("sfxSplash2", &P::sfxSplash2);
+  f.Required("sfxBubble", &P::sfxBubble)
+      .Required("sfxHook", &P::sfxHook)
+      .Required("sfxHookItem", &P::sfxHookItem);
+  f.Required("shield", &P::shield).Runtime("closestObject", &P::closestObject);
   f.Runtime("isMoving", &P::isMoving).Runtime("isFollowing", &P::isFollowing);
   f.Runtime("reachedSide", &P::reachedSide).Runtime("bottomSide", &P::bottomSide);
   f.Runtime("rotate180", &P::rotate180).Runtime("upward", &P::upward).Runtime("isSpinning", &P::isSpinning);
@@ -39,15 +45,15 @@ void Player::Fields(FieldSet<Player>& f) {
   f.Runtime("speedBoost", &P::speedBoost).Add("range", &P::range);
   f.Runtime("directionAngle", &P::directionAngle).Runtime("curAngle", &P::curAngle);
   f.Runtime("waterCount", &P::waterCount).Runtime("earliestTouch1", &P::earliestTouch1);
-  f.Runtime("earliestTouch2", &P::earliestTouch2)
-      .Runtime("finish", &P::finish)
-      .Runtime("finish2", &P::finish2);
-  f.Runtime("finishLine", &P::finishLine).Runtime("spinningObject", &P::spinningObject);
+  f.Runtime("earliestTouch2", &P::earliestTouch2);
+  f.Runtime("spinningObject", &P::spinningObject);
   f.Runtime("finishObject", &P::finishObject).Runtime("startObject", &P::startObject);
   f.Runtime("fieldObject", &P::fieldObject)
       .Runtime("rope", &P::rope)
       .Runtime("lineMovement", &P::lineMovement);
-  f.Runtime("hookPS", &P::hookPS).Add("waterSplash", &P::waterSplash).Add("bubbleObject", &P::bubbleObject);
+  f.Runtime("hookPS", &P::hookPS)
+      .Required("waterSplash", &P::waterSplash)
+      .Required("bubbleObject", &P::bubbleObject);
   f.Runtime("grappleHookTarget", &P::grappleHookTarget).Runtime("hookTargetScript", &P::hookTargetScript);
   f.Runtime("mousePosition", &P::mousePosition).Runtime("directionFree", &P::directionFree);
   f.Runtime("relativeDistance", &P::relativeDistance).Runtime("lineMovementScript", &P::lineMovementScript);
@@ -63,7 +69,7 @@ void Player::Fields(FieldSet<Player>& f) {
   f.Add("MinDist", &P::MinDist).Add("CurrentDist", &P::CurrentDist).Add("MaxDist", &P::MaxDist);
   f.Add("TranslateSpeed", &P::TranslateSpeed).Add("AngleH", &P::AngleH).Add("AngleV", &P::AngleV);
   f.Add("Target", &P::Target).Add("posY", &P::posY).Add("maxY", &P::maxY);
-  f.Add("objectDetection", &P::objectDetection).Runtime("fingerDown", &P::fingerDown);
+  f.Required("objectDetection", &P::objectDetection).Runtime("fingerDown", &P::fingerDown);
   f.Runtime("fingerUp", &P::fingerUp).Add("swipeThreshold", &P::swipeThreshold);
   f.Runtime("checkTouch", &P::checkTouch).Runtime("checkTouchSwimming", &P::checkTouchSwimming);
   f.Runtime("detectSwipeOnlyAfterRelease", &P::detectSwipeOnlyAfterRelease);

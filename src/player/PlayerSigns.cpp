@@ -146,9 +146,7 @@ void Player::MoveLeaves(DirectionField& f) {
 }
 
 void Player::UseUp(DirectionField& f, bool leaveField) {
-  PlayDestructionSound();
-  f.destroying = true;
-  f.GetObject().tag = "Untagged";
+  f.UseUp(this);
   if (!leaveField) return;
   touchField = false;
   if (grapplingHook) ResetGrapplingHook();
@@ -173,9 +171,7 @@ void Player::AutomaticField() {
   else
     TapHeading(*f);
   if (f->destructable) {
-    PlayDestructionSound();
-    f->destroying = true;
-    f->GetObject().tag = "Untagged";
+    f->UseUp(this);
     if (grapplingHook) ResetGrapplingHook();
   }
 }

@@ -1,6 +1,6 @@
 #include "services/GoogleManager.h"
 
-#include "services/LocalGameServices.h"
+#include "platform/services/LocalGameServices.h"
 
 GoogleManager* GoogleManager::Instance = nullptr;
 bool GoogleManager::isConnectedToGoogleServices = false;

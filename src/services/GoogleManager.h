@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "services/GameServicesClient.h"
+#include "platform/services/GameServicesClient.h"
 
 class LocalGameServices;
 

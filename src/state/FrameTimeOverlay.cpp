@@ -1,12 +1,10 @@
 #include "state/FrameTimeOverlay.h"
 
-#include <SDL_ttf.h>
-
 #include <cmath>
 #include <cstdio>
 
 #include "platform/render/Overlay.h"
-#include "platform/ui/FontLibrary.h"
+#include "platform/ui/OverlayLabels.h"
 
 namespace {
 constexpr float kSmoothing = 0.1f;  // share of the new frame time taken each frame
@@ -17,14 +15,6 @@ std::string Fixed(double value, int decimals) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, rounded);
   return buffer;
-}
-
-// Pixel width of `text` in the game font at `size`; 0 when no font is at hand.
-int TextWidth(const std::string& text, int size) {
-  TTF_Font* font = FontLibrary::Instance().Get(size);
-  int w = 0, h = 0;
-  if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-  return w;
 }
 }  // namespace
 
@@ -42,6 +32,6 @@ void FrameTimeOverlay::Draw(Overlay& overlay, float deltaTime, int screenWidth, 
   int h = LabelHeight(screenHeight);
   if (h <= 0) return;
   std::string text = Format(deltaTime);
-  float x = static_cast<float>(screenWidth - TextWidth(text, h));
+  float x = static_cast<float>(screenWidth - OverlayLabels::TextWidth(text, h));
   overlay.Label(x < 0.0f ? 0.0f : x, 0.0f, text, h, Color{1, 1, 1, 1});
 }

@@ -8,6 +8,7 @@
 #include "platform/store/PlainStore.h"
 #include "platform/store/PreferenceStore.h"
 #include "state/GameSettings.h"
+#include "state/Progress.h"
 #include "state/SaveKeys.h"
 #include "state/SaveMigration.h"
 
@@ -49,9 +50,7 @@ void GameSettings::Load() {
   curChar = store.GetInt(SaveKeys::player);
   curChar1 = store.GetInt(SaveKeys::player1);
   curChar2 = store.GetInt(SaveKeys::player2);
-  levelSP = store.GetInt(SaveKeys::levelSP);
-  levelCP = store.GetInt(SaveKeys::levelCP);
-  coins = store.GetInt(SaveKeys::coins);
+  Progress::Load(store);
   dailyReward = store.GetBool(SaveKeys::dailyLimit);
   leaderboardType = store.GetInt(SaveKeys::leaderboardType);
   sfx = store.GetInt(SaveKeys::sfx) != 0;
@@ -61,7 +60,6 @@ void GameSettings::Load() {
   if (storedLanguage >= 1 && storedLanguage <= 5) language = static_cast<Language>(storedLanguage - 1);
   sfxValue = static_cast<float>(store.GetInt(SaveKeys::sfxValue));
   musicValue = static_cast<float>(store.GetInt(SaveKeys::musicValue));
-  record = store.GetInt(SaveKeys::record);
 }
 
 void GameSettings::Save() {
@@ -82,12 +80,9 @@ void GameSettings::Save() {
   store.SetInt(SaveKeys::music, music ? 1 : 0);
   store.SetInt(SaveKeys::sfxValue, static_cast<int>(sfxValue));
   store.SetInt(SaveKeys::musicValue, static_cast<int>(musicValue));
-  store.SetInt(SaveKeys::record, record);
   store.SetInt(SaveKeys::leaderboardType, leaderboardType);
   store.SetInt(SaveKeys::language, static_cast<int>(language) + 1);
-  store.SetInt(SaveKeys::levelSP, levelSP);
-  store.SetInt(SaveKeys::levelCP, levelCP);
-  store.SetInt(SaveKeys::coins, coins);
+  Progress::Write(store);
   store.SetBool(SaveKeys::dailyLimit, dailyReward);
   store.SetString(SaveKeys::saveDataExist, SaveKeys::yes);
   SaveRefreshRate();

@@ -2,7 +2,6 @@
 // the level is finished (progress advanced, the next level asked for) and it
 // ends in the final state recorded in its description.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "LevelReplay.h"
+#include "levelrun/FinalStateHash.h"
+#include "levelrun/LevelRun.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -44,7 +44,11 @@ std::string SceneOf(const ShippedLevel& l, int number) {
 
 class LevelReplay : public ::testing::TestWithParam<ShippedLevel> {
  protected:
-  static void SetUpTestSuite() { RegisterLevelReplayComponents(); }
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(LevelRun::Open(TAPWAY_CONTENT_DIR, {}, error)) << error;
+  }
+  void TearDown() override { LevelRun::Close(); }
 };
 
 TEST_P(LevelReplay, SolutionWinsWithItsFinalState) {
@@ -59,27 +63,16 @@ TEST_P(LevelReplay, SolutionWinsWithItsFinalState) {
   ASSERT_TRUE(desc.contains("measured") && desc["measured"]["finalHash"].is_string())
       << "no final state recorded";
 
-  LevelRunRequest request;
-  request.scene = SceneOf(level, level.number);
-  request.input = stem.string() + ".input";
-  request.maxFrames = static_cast<int>(desc["measured"]["seconds"].get<double>() * 60) + 240;
-  request.contentDir = TAPWAY_CONTENT_DIR;
-  request.dataDir = fs::temp_directory_path() / ("tapway_levels_" + std::to_string(::getpid()));
-  LevelRun run = PlayLevel(request);
-  fs::remove_all(request.dataDir);
+  LevelRunOptions options;
+  options.maxFrames = static_cast<int>(desc["measured"]["seconds"].get<double>() * 60) + 240;
+  LevelRunResult run = LevelRun::PlayFile(SceneOf(level, level.number), stem.string() + ".input", options);
 
   ASSERT_EQ(run.error, "");
-  ASSERT_EQ(run.outcome, "won");
+  ASSERT_EQ(run.outcome, RunOutcome::Won) << RunOutcomeName(run.outcome);
   EXPECT_EQ(run.progressAfter, run.progressBefore + 1) << "a fresh player's progress moves on by one level";
   int last = level.mode == "coop" ? 40 : 510;
-  char next[16];
-  std::snprintf(next, sizeof next, "%03d", level.number + 1);
-  bool nextShipped = fs::exists(fs::path(TAPWAY_LEVELS_DIR) / level.mode / (std::string(next) + ".json"));
-  // The game goes back to the main menu when the next level's scene does not exist.
-  EXPECT_EQ(run.nextScene, level.number == last ? "Credits"
-                           : nextShipped        ? SceneOf(level, level.number + 1)
-                                                : "MainMenu");
-  EXPECT_EQ(run.finalHash, desc["measured"]["finalHash"].get<std::string>());
+  EXPECT_EQ(run.nextScene, level.number == last ? "Credits" : SceneOf(level, level.number + 1));
+  EXPECT_EQ(FinalStateHash::Hex(run.finalHash), desc["measured"]["finalHash"].get<std::string>());
 }
 
 std::string Name(const ::testing::TestParamInfo<ShippedLevel>& info) {

@@ -104,15 +104,15 @@ TEST_F(InterfaceTest, OtherLevelsDropTheTutorialPanel) {
 TEST_F(InterfaceTest, PausingTwicePausesOnceAndResumeWhileRunningDoesNothing) {
   GameInterface& gi = Start();
   Press(gi.continueButton);
-  EXPECT_FALSE(GameInterface::isPaused);
+  EXPECT_FALSE(LevelPause::paused);
   EXPECT_FALSE(Visible(gi.pauseMenu));
   Press(gi.menuButton);
   Press(gi.menuButton);
-  EXPECT_TRUE(GameInterface::isPaused);
+  EXPECT_TRUE(LevelPause::paused);
   EXPECT_EQ(Time::timeScale, 0.0f);
   EXPECT_TRUE(Visible(gi.pauseMenu));
   Press(gi.continueButton);
-  EXPECT_FALSE(GameInterface::isPaused);
+  EXPECT_FALSE(LevelPause::paused);
   EXPECT_EQ(Time::timeScale, 1.0f);
 }
 
@@ -120,9 +120,9 @@ TEST_F(InterfaceTest, BackAndMenuKeysToggleThePause) {
   Start();
   for (KeyCode key : {KeyCode::Escape, KeyCode::Menu}) {
     PressKey(key);
-    EXPECT_TRUE(GameInterface::isPaused);
+    EXPECT_TRUE(LevelPause::paused);
     PressKey(key);
-    EXPECT_FALSE(GameInterface::isPaused);
+    EXPECT_FALSE(LevelPause::paused);
   }
 }
 
@@ -130,20 +130,20 @@ TEST_F(InterfaceTest, LosingTheWindowPausesTheLevel) {
   GameInterface& gi = Start();
   Application::SetFocus(false);
   RunFrames(1);
-  EXPECT_TRUE(GameInterface::isPaused);
+  EXPECT_TRUE(LevelPause::paused);
   EXPECT_EQ(Time::timeScale, 0.0f);
   Application::SetFocus(true);
   RunFrames(2);
-  EXPECT_TRUE(GameInterface::isPaused) << "coming back leaves the pause to the player";
+  EXPECT_TRUE(LevelPause::paused) << "coming back leaves the pause to the player";
   Press(gi.continueButton);
-  EXPECT_FALSE(GameInterface::isPaused);
+  EXPECT_FALSE(LevelPause::paused);
 }
 
 TEST_F(InterfaceTest, ShieldOfferWithTooFewCoins) {
   GameSettings::coins = 499;
   GameInterface& gi = Start();
   Press(gi.shieldButton);
-  EXPECT_TRUE(GameInterface::isUpgradeMenu);
+  EXPECT_TRUE(LevelPause::upgradeMenu);
   EXPECT_TRUE(Visible(gi.upgradeWindow));
   EXPECT_FALSE(gi.buttonsUpgrade[0]->interactable);
   EXPECT_TRUE(Visible(gi.notEnoughObject));
@@ -162,7 +162,7 @@ TEST_F(InterfaceTest, BuyingTheShieldWithExactlyItsPrice) {
   EXPECT_EQ(GameSettings::coins, 0);
   EXPECT_EQ(PreferenceStore::Instance().GetInt("Coins"), 0);
   EXPECT_TRUE(GameSettings::shield);
-  EXPECT_FALSE(GameInterface::isUpgradeMenu);
+  EXPECT_FALSE(LevelPause::upgradeMenu);
   EXPECT_TRUE(Visible(gi.activatedWindow));
   EXPECT_EQ(gi.textUpgrade[7]->text, "Shield activated");
   RunFrames(1);
@@ -194,7 +194,7 @@ TEST_F(InterfaceTest, SlowMotionButtonTogglesThePaceOnceBought) {
   EXPECT_EQ(GameSettings::gameSpeed, 1.0f);
   gi.TaskOnClickSlowmo();
   EXPECT_EQ(GameSettings::gameSpeed, 0.5f);
-  EXPECT_FALSE(GameInterface::isUpgradeMenu) << "a bought slow motion opens no offer";
+  EXPECT_FALSE(LevelPause::upgradeMenu) << "a bought slow motion opens no offer";
 }
 
 TEST_F(InterfaceTest, EndlessRestartStartsANewRun) {

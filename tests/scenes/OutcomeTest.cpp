@@ -2,14 +2,15 @@
 #include <set>
 
 #include "SceneTestSupport.h"
-#include "interface/LevelScenes.h"
+#include "level/LevelOutcome.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "player/Player.h"
 #include "services/GameServiceIds.h"
 #include "services/GoogleManager.h"
-#include "services/LocalGameServices.h"
+#include "platform/services/LocalGameServices.h"
+#include "state/LevelScenes.h"
 
 using Call = LocalGameServices::Call;
 
@@ -130,8 +131,8 @@ TEST_F(OutcomeTest, EndlessRunSurvivesFourLossesAndEndsAtTheFifth) {
   ASSERT_NE(finish, nullptr);
   EXPECT_TRUE(finish->ActiveSelf());
   EXPECT_EQ(finish->GetComponent<Text>()->text, "7 Level");
-  EXPECT_TRUE(p.endlessMenu->ActiveSelf());
-  EXPECT_TRUE(p.levelFinish->ActiveSelf());
+  EXPECT_TRUE(LevelOutcome::endlessMenu->ActiveSelf());
+  EXPECT_TRUE(LevelOutcome::levelFinish->ActiveSelf());
 }
 
 TEST_F(OutcomeTest, EndlessHeartsStopAtTenAndTheListRunsOn) {
@@ -215,15 +216,15 @@ TEST_F(OutcomeTest, CoopFinishShowsBothTextsAndTheLine) {
   Load("OutcomeCoop");
   RunFrames(1);
   Player& p1 = P("Player");
-  Object* shown[] = {p1.finish.Get(), p1.finish2.Get(), p1.finishLine.Get()};
+  Object* shown[] = {LevelOutcome::finish.Get(), LevelOutcome::finish2.Get(), LevelOutcome::finishLine.Get()};
   for (Object* o : shown) {
     ASSERT_NE(o, nullptr) << "the co-op interface has all three";
     EXPECT_FALSE(o->ActiveSelf()) << o->name << " while playing";
   }
-  EXPECT_EQ(p1.finish2->GetComponent<Text>()->text, "Level Clear!");
+  EXPECT_EQ(LevelOutcome::finish2->GetComponent<Text>()->text, "Level Clear!");
   p1.finishPlayer = true;
   p1.MultiplayerFinish();
-  EXPECT_FALSE(p1.finish2->ActiveSelf()) << "the second character has not arrived";
+  EXPECT_FALSE(LevelOutcome::finish2->ActiveSelf()) << "the second character has not arrived";
   P("Player2").finishPlayer = true;
   p1.MultiplayerFinish();
   for (Object* o : shown) EXPECT_TRUE(o->ActiveSelf()) << o->name << " at the finish";

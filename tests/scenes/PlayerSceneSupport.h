@@ -7,6 +7,7 @@
 #include "platform/render/Screen.h"
 #include "player/Player.h"
 #include "state/GameSettings.h"
+#include "state/LevelPause.h"
 
 // Screen heights in pixels (y from the bottom) that the fixtures touch at.
 inline constexpr float kDragY = 288.0f;  // inside the single-player drag area
@@ -23,7 +24,7 @@ class PlayerScene : public SceneTest {
     SetScreen(1080, 1920);
   }
   void TearDown() override {
-    GameInterface::isPaused = GameInterface::isUpgradeMenu = false;
+    LevelPause::paused = LevelPause::upgradeMenu = false;
     GameSettings::ResetState();
     SceneTest::TearDown();
   }

@@ -302,7 +302,7 @@ TEST_F(PlayerTest, ARemovedSignCountsAsNoSign) {
 }
 
 TEST_F(PlayerTest, PauseAndAnOpenOfferFreezeTheCharacter) {
-  for (bool* flag : {&GameInterface::isPaused, &GameInterface::isUpgradeMenu}) {
+  for (bool* flag : {&LevelPause::paused, &LevelPause::upgradeMenu}) {
     Load("PlayerLaunchLevel");
     RunFrames(1);
     Player* p = PlayerNamed();

@@ -18,6 +18,7 @@
 #include "platform/engine/PlatformComponents.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputReplayer.h"
+#include "services/OnlineTime.h"
 #include "state/GameSettings.h"
 
 // A headless engine on the built content, with this folder's fixture scenes,
@@ -48,9 +49,13 @@ class SceneTest : public ::testing::Test {
     ASSERT_TRUE(Engine::Start(setup, error)) << error;
     SceneLoader::ClearSceneFolders();
     SceneLoader::AddSceneFolder(TAPWAY_TEST_SCENES);
+    // Scenes with a network clock ask a port on this machine where nobody answers,
+    // never the public server; the menu then sees no date after 50 ms.
+    OnlineTime::UseServer(OnlineTime::Server{"127.0.0.1", 9, 50});
   }
 
   void TearDown() override {
+    OnlineTime::UseServer(std::nullopt);
     replayer_.Detach();
     Engine::Stop();
     std::filesystem::remove_all(dataDir_);

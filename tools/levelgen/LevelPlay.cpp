@@ -1,66 +1,90 @@
-// levelplay: plays level scenes with recorded inputs through the real game,
-// headless at the fixed step, and reports each frame's positions, so the
-// level designer script can place elements on the path the character takes.
+// levelplay: plays level scenes with recorded inputs through the real game
+// (the shared run library), and reports each frame's positions, so the level
+// designer script can place elements on the path the character takes.
 //
 //   levelplay [--content DIR] [--scenes DIR]   then one request per line on stdin:
-//   SCENE_NAME INPUT_FILE MAX_FRAMES [OBJECT,OBJECT,...]
+//   SCENE_NAME INPUT_FILE MAX_FRAMES [OBJECT,OBJECT,...|-]
 // answers one line "@@ " + JSON: {"outcome": "won"|"lost"|"timeout", "frames": n, "hash": "...",
-//   "trace": [[x, y, x2, y2, objx, objy, ...], ...]} (x2, y2 only in co-op).
-#include <unistd.h>
-
+//   "next": scene, "progress": [before, after],
+//   "trace": [[x, y, x2, y2, objx, objy, ...], ...]} (x2, y2 only in co-op; null for a missing object).
 #include <cmath>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "LevelReplay.h"
+#include "levelrun/FinalStateHash.h"
+#include "levelrun/LevelRun.h"
+#include "platform/core/Object.h"
+#include "platform/core/SceneManager.h"
+#include "state/GameSettings.h"
+
+namespace {
+void PushPosition(nlohmann::json& row, const Object* o) {
+  if (!o) {
+    row.push_back(nullptr);
+    row.push_back(nullptr);
+    return;
+  }
+  auto p = o->transform.GetPosition();
+  row.push_back(std::round(p.x * 10000.0) / 10000.0);
+  row.push_back(std::round(p.y * 10000.0) / 10000.0);
+}
+
+std::string OutcomeWord(RunOutcome o) {
+  return o == RunOutcome::Won ? "won" : o == RunOutcome::Lost ? "lost" : "timeout";
+}
+}  // namespace
 
 int main(int argc, char** argv) {
-  LevelRunRequest request;
-  request.contentDir = TAPWAY_CONTENT_DIR;
+  std::filesystem::path content = TAPWAY_CONTENT_DIR;
+  std::vector<std::filesystem::path> folders;
   for (int i = 1; i + 1 < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--scenes") request.sceneFolders.emplace_back(argv[++i]);
-    if (a == "--content") request.contentDir = argv[++i];  // one whose scenes/ holds the level being built
+    if (a == "--scenes") folders.emplace_back(argv[++i]);
+    if (a == "--content") content = argv[++i];  // one whose scenes/ holds the level being built
   }
-  RegisterLevelReplayComponents();
-  request.dataDir = std::filesystem::temp_directory_path() / ("levelplay_" + std::to_string(::getpid()));
-  request.keepTrace = true;
+  std::string error;
+  if (!LevelRun::Open(content, folders, error)) {
+    std::cerr << "levelplay: " << error << "\n";
+    return 2;
+  }
   std::string line;
   while (std::getline(std::cin, line)) {
     std::istringstream words(line);
-    std::string list;
-    if (!(words >> request.scene >> request.input >> request.maxFrames)) continue;
+    std::string scene, input, list;
+    int maxFrames = 0;
+    if (!(words >> scene >> input >> maxFrames)) continue;
     words >> list;
-    request.watched.clear();
+    std::vector<std::string> watched;
     std::stringstream names(list);
     for (std::string n; std::getline(names, n, ',');)
-      if (!n.empty() && n != "-") request.watched.push_back(n);
-    LevelRun run = PlayLevel(request);
+      if (!n.empty() && n != "-") watched.push_back(n);
+    nlohmann::json trace = nlohmann::json::array();
+    LevelRunOptions options;
+    options.maxFrames = maxFrames;
+    options.afterFrame = [&](int) {
+      SceneManager& scenes = SceneManager::Instance();
+      nlohmann::json row = nlohmann::json::array();
+      PushPosition(row, scenes.Find("Player"));
+      if (GameSettings::coopMode) PushPosition(row, scenes.Find("Player2"));
+      for (const std::string& w : watched) PushPosition(row, scenes.Find(w));
+      trace.push_back(row);
+      return true;
+    };
+    LevelRunResult run = LevelRun::PlayFile(scene, input, options);
     nlohmann::json answer;
     if (!run.error.empty()) {
       answer["error"] = run.error;
     } else {
-      answer["outcome"] = run.outcome;
+      answer["outcome"] = OutcomeWord(run.outcome);
       answer["frames"] = run.frames;
-      answer["hash"] = run.finalHash;
+      answer["hash"] = FinalStateHash::Hex(run.finalHash);
       answer["progress"] = {run.progressBefore, run.progressAfter};
       answer["next"] = run.nextScene;
-      nlohmann::json trace = nlohmann::json::array();
-      for (const auto& row : run.trace) {
-        nlohmann::json r = nlohmann::json::array();
-        for (double v : row) {
-          if (std::isnan(v))
-            r.push_back(nullptr);
-          else
-            r.push_back(std::round(v * 10000.0) / 10000.0);
-        }
-        trace.push_back(r);
-      }
       answer["trace"] = trace;
     }
     std::cout << "@@ " << answer.dump() << std::endl;  // the game log shares stdout
   }
-  std::filesystem::remove_all(request.dataDir);
+  LevelRun::Close();
   return 0;
 }

@@ -26,14 +26,17 @@ ContentChecker::Result ContentChecker::CheckFolder(const fs::path& contentDir) {
   fs::path previous = Paths::ContentDir();
   Paths::SetContentDir(contentDir);
   SceneLoader::ClearTemplateCache();
+  fs::path current = contentDir / "build.json";
   try {
-    if (fs::exists(contentDir / "build.json")) SceneLoader::LoadBuildList(contentDir / "build.json");
+    if (fs::exists(current)) SceneLoader::LoadBuildList(current);
     for (const fs::path& file : JsonFiles(contentDir / "scenes")) {
+      current = file;
       Scene scene(file.stem().string());
       SceneLoader::BuildFromFile(file, scene);
       ++r.scenes;
     }
     for (const fs::path& file : JsonFiles(contentDir / "templates")) {
+      current = file;
       Scene scene("TemplateCheck");
       SceneLoader::BuildTemplate(file.stem().string(), scene);
       ++r.templates;
@@ -41,6 +44,10 @@ ContentChecker::Result ContentChecker::CheckFolder(const fs::path& contentDir) {
   } catch (const ContentError& e) {
     r.ok = false;
     r.error = e.what();
+  } catch (const std::exception& e) {
+    // Should the loader let anything else through, the checker still names the file instead of aborting.
+    r.ok = false;
+    r.error = ContentError::OneLine(current.string() + ": " + e.what());
   }
   SceneLoader::ClearTemplateCache();
   Paths::SetContentDir(previous);

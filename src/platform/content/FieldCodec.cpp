@@ -1,25 +1,44 @@
 #include "platform/content/FieldCodec.h"
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Scene.h"
 
 std::string JsonKind(const nlohmann::json& j) {
   switch (j.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::boolean: return j.get<bool>() ? "true" : "false";
-    case nlohmann::json::value_t::string: return "the text \"" + j.get<std::string>() + "\"";
-    case nlohmann::json::value_t::array: return "a list";
-    case nlohmann::json::value_t::object: return "an object";
-    case nlohmann::json::value_t::number_float: return "the number " + j.dump();
-    default: return "the number " + j.dump();
+    case nlohmann::json::value_t::null:
+      return "null";
+    case nlohmann::json::value_t::boolean:
+      return j.get<bool>() ? "true" : "false";
+    case nlohmann::json::value_t::string:
+      return "the text \"" + j.get<std::string>() + "\"";
+    case nlohmann::json::value_t::array:
+      return "a list";
+    case nlohmann::json::value_t::object:
+      return "an object";
+    case nlohmann::json::value_t::number_float:
+      return "the number " + j.dump();
+    default:
+      return "the number " + j.dump();
   }
 }
 
 namespace {
+// A float field takes any number a float can hold; a larger one is a fault, not infinity.
+float FloatWithinRange(const nlohmann::json& j, FieldContext& c) {
+  double v = j.get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+    c.Fail("expected a number a float can hold (up to 3.4e38), got " + JsonKind(j));
+  return static_cast<float>(v);
+}
+
 float Number(const nlohmann::json& j, size_t i, FieldContext& c) {
   if (!j[i].is_number()) c.Fail("expected numbers in the list, got " + JsonKind(j[i]));
-  return j[i].get<float>();
+  return FloatWithinRange(j[i], c);
 }
 }  // namespace
 
@@ -29,7 +48,8 @@ void FieldCodec<Vec2>::Read(Vec2& m, const nlohmann::json& j, FieldContext& c) {
 }
 
 void FieldCodec<Vec3>::Read(Vec3& m, const nlohmann::json& j, FieldContext& c) {
-  if (!j.is_array() || (j.size() != 2 && j.size() != 3)) c.Fail("expected [x, y] or [x, y, z], got " + JsonKind(j));
+  if (!j.is_array() || (j.size() != 2 && j.size() != 3))
+    c.Fail("expected [x, y] or [x, y, z], got " + JsonKind(j));
   m = {Number(j, 0, c), Number(j, 1, c), j.size() == 3 ? Number(j, 2, c) : 0.0f};
 }
 
@@ -111,13 +131,16 @@ void FieldCodec<bool>::Write(bool m, nlohmann::json& out) { out = m; }
 
 void FieldCodec<int>::Read(int& m, const nlohmann::json& j, FieldContext& c) {
   if (!j.is_number_integer()) c.Fail("expected a whole number, got " + JsonKind(j));
+  bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::uint64_t{INT_MAX}
+                                     : j.get<std::int64_t>() >= INT_MIN && j.get<std::int64_t>() <= INT_MAX;
+  if (!fits) c.Fail("expected a whole number from -2147483648 to 2147483647, got " + JsonKind(j));
   m = j.get<int>();
 }
 void FieldCodec<int>::Write(int m, nlohmann::json& out) { out = m; }
 
 void FieldCodec<float>::Read(float& m, const nlohmann::json& j, FieldContext& c) {
   if (!j.is_number()) c.Fail("expected a number, got " + JsonKind(j));
-  m = j.get<float>();
+  m = FloatWithinRange(j, c);
 }
 void FieldCodec<float>::Write(float m, nlohmann::json& out) { out = m; }
 

@@ -18,7 +18,9 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+  EnumNames<E>::names;
+};
 
 std::string JsonKind(const nlohmann::json& j);
 
@@ -201,7 +203,7 @@ struct FieldCodec<TemplateName> {
 
 // Run-time pointers are reported by the path of what they point at.
 template <class P>
-  requires std::is_pointer_v<P>
+requires std::is_pointer_v<P>
 struct FieldCodec<P> {
   static constexpr const char* name = "pointer";
   static void Write(P p, nlohmann::json& out) {

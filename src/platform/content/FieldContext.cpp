@@ -11,6 +11,7 @@
 std::string FieldContext::Where() const {
   std::string s = file;
   if (!objectPath.empty()) s += ": object '" + objectPath + "'";
+  if (!copyOf.empty()) s += " (a copy of " + copyOf + ")";
   if (!field.empty()) s += ": field '" + (fieldOwner.empty() ? field : fieldOwner + "." + field) + "'";
   return s;
 }
@@ -21,6 +22,7 @@ FieldContext FieldContext::Location() const {
   where.objectPath = objectPath;
   where.field = field;
   where.fieldOwner = fieldOwner;
+  where.copyOf = copyOf;
   return where;
 }
 
@@ -66,7 +68,8 @@ Object* FieldContext::FindForReference(Scene& scene, const std::string& path, Ob
   return FindForReference(scene, path);
 }
 
-void FieldContext::RequireAsset(const std::string& folder, const std::string& name, const char* extensions) const {
+void FieldContext::RequireAsset(const std::string& folder, const std::string& name,
+                                const char* extensions) const {
   std::string key = (Paths::ContentDir() / folder / name).string();
   if (FoundAssets().count(key)) return;
   std::stringstream exts(extensions);

@@ -19,14 +19,20 @@ class FieldContext {
   // keeps a copy for its error message, and copies that carried the list
   // would nest it once per reference.
   FieldContext(const FieldContext& o)
-      : file(o.file), objectPath(o.objectPath), field(o.field), fieldOwner(o.fieldOwner),
-        currentObject(o.currentObject) {}
+      : file(o.file),
+        objectPath(o.objectPath),
+        field(o.field),
+        fieldOwner(o.fieldOwner),
+        copyOf(o.copyOf),
+        currentObject(o.currentObject),
+        depth(o.depth) {}
   FieldContext& operator=(const FieldContext&) = delete;
 
   std::string file;
   std::string objectPath;
   std::string field;
   std::string fieldOwner;  // the component whose field is read ("BoxCollider"), or empty
+  std::string copyOf;      // the template file of the copy being read ("templates/Sign.json"), or empty
 
   void SetField(std::string_view owner, std::string_view name) {
     fieldOwner = owner;
@@ -50,6 +56,7 @@ class FieldContext {
   // at its own parts however many copies a scene holds.
   static Object* FindForReference(Scene& scene, const std::string& path, Object* owner);
   Object* currentObject = nullptr;  // the object whose fields are being read
+  int depth = 0;                    // how many objects enclose the one being read
 
   // Asset checks: the file must exist in the content folder.
   void RequireAsset(const std::string& folder, const std::string& name, const char* extensions) const;

@@ -15,8 +15,7 @@ class FieldSet {
 
   // A field that content sets and reports show; members of a base class count too.
   template <class M, class B>
-    requires std::is_base_of_v<B, T>
-  FieldSet& Add(const char* name, M B::*member) {
+  requires std::is_base_of_v<B, T> FieldSet& Add(const char* name, M B::*member) {
     FieldDesc d = Describe(name, member);
     d.read = [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
       FieldCodec<M>::Read(static_cast<T&>(c).*member, j, ctx);
@@ -25,10 +24,19 @@ class FieldSet {
     return *this;
   }
 
-  // Run-time state: reported, never read from content.
+  // A field without a working initial value (a speed, a sound, a reference the
+  // code follows): a component that leaves it out is a content error.
   template <class M, class B>
     requires std::is_base_of_v<B, T>
-  FieldSet& Runtime(const char* name, M B::*member) {
+  FieldSet& Required(const char* name, M B::*member) {
+    Add(name, member);
+    out_.back().required = true;
+    return *this;
+  }
+
+  // Run-time state: reported, never read from content.
+  template <class M, class B>
+  requires std::is_base_of_v<B, T> FieldSet& Runtime(const char* name, M B::*member) {
     FieldDesc d = Describe(name, member);
     d.content = false;
     out_.push_back(std::move(d));
@@ -71,11 +79,11 @@ ComponentType DescribeComponent(std::string name) {
   t.type = std::type_index(typeid(T));
   t.create = [] { return std::make_unique<T>(); };
   DetectHooks<T>(t);
-  if constexpr (requires(FieldSet<T>& f) { T::Fields(f); }) {
+  if constexpr (requires(FieldSet<T> & f) { T::Fields(f); }) {
     FieldSet<T> f(t.fields);
     T::Fields(f);
   }
-  if constexpr (requires(OperationSet<T>& o) { T::Operations(o); }) {
+  if constexpr (requires(OperationSet<T> & o) { T::Operations(o); }) {
     OperationSet<T> o(t.operations);
     T::Operations(o);
   }

@@ -34,12 +34,13 @@ const json& ReadSceneCached(const std::filesystem::path& file) {
   auto time = std::filesystem::last_write_time(file, ec);
   auto size = std::filesystem::file_size(file, ec);
   auto it = sceneCache.find(file.string());
-  if (it != sceneCache.end() && !ec && it->second.time == time && it->second.size == size) return it->second.doc;
+  if (it != sceneCache.end() && !ec && it->second.time == time && it->second.size == size)
+    return it->second.doc;
   CachedScene entry{time, size, SceneLoader::ReadJson(file)};
   return sceneCache.insert_or_assign(file.string(), std::move(entry)).first->second.doc;
 }
 
-const char* const kObjectKeys[] = {"name", "tag",      "active", "layer",    "transform",
+const char* const kObjectKeys[] = {"name",   "tag",      "active", "layer",      "transform",
                                    "sprite", "collider", "body",   "components", "children"};
 
 void CheckKeys(const json& def, FieldContext& ctx) {
@@ -96,6 +97,11 @@ void ApplyComponent(Object& o, const std::string& typeName, const json& fields, 
     if (!f->content) ctx.Fail("is run-time state and cannot be set in content");
     f->read(*c, value, ctx);
   }
+  for (const FieldDesc& f : type->fields)
+    if (f.required && !fields.contains(f.name)) {
+      ctx.SetField(typeName, f.name);
+      ctx.Fail("is missing: the content must set it");
+    }
 }
 
 std::string ColliderType(const json& collider, FieldContext& ctx) {
@@ -121,15 +127,29 @@ void BuildChildren(const json& children, Scene& scene, Object& o, FieldContext& 
   }
 }
 
-void BuildObject(const json& rawDef, Scene& scene, Object* parent, FieldContext& ctx) {
+std::string ObjectName(const json& def, FieldContext& ctx) {
+  auto it = def.find("name");
+  if (it == def.end()) return "Object";
+  ctx.SetField("name");
+  if (!it->is_string()) ctx.Fail("expected a text, got " + JsonKind(*it));
+  return it->get<std::string>();
+}
+
+void ApplyComponentList(Object& o, const json& list, FieldContext& ctx) {
+  ctx.SetField("components");
+  if (!list.is_array()) ctx.Fail("expected a list of {\"type\": ..., fields}");
+  for (const json& c : list) {
+    ctx.SetField("components");
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+      ctx.Fail("each component needs \"type\": the component's name");
+    ApplyComponent(o, c["type"].get<std::string>(), c, ctx);
+  }
+}
+
+// One object from a definition without "template", and its children.
+void BuildDefinition(const json& def, Scene& scene, Object* parent, FieldContext& ctx) {
   std::string parentPath = ctx.objectPath;
-  ctx.SetField("");
-  if (!rawDef.is_object()) ctx.Fail("expected an object definition, got " + JsonKind(rawDef));
-  // Only a template copy needs a merged definition; plain objects are read in place.
-  json expanded;
-  if (rawDef.contains("template")) expanded = ExpandTemplates(rawDef, ctx);
-  const json& def = rawDef.contains("template") ? expanded : rawDef;
-  std::string name = def.value("name", std::string("Object"));
+  std::string name = ObjectName(def, ctx);
   ctx.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
   CheckKeys(def, ctx);
 
@@ -158,20 +178,68 @@ void BuildObject(const json& rawDef, Scene& scene, Object* parent, FieldContext&
     ApplyComponent(o, ColliderType(fields, ctx), fields, ctx, "shape");
   }
   if (def.contains("body")) ApplyComponent(o, "Rigidbody", def["body"], ctx);
-  if (def.contains("components")) {
-    const json& list = def["components"];
-    ctx.SetField("components");
-    if (!list.is_array()) ctx.Fail("expected a list of {\"type\": ..., fields}");
-    for (const json& c : list) {
-      ctx.SetField("components");
-      if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-        ctx.Fail("each component needs \"type\": the component's name");
-      ApplyComponent(o, c["type"].get<std::string>(), c, ctx);
-    }
-  }
+  if (def.contains("components")) ApplyComponentList(o, def["components"], ctx);
   if (def.contains("children")) BuildChildren(def["children"], scene, o, ctx);
   ctx.objectPath = parentPath;
   ctx.currentObject = parent;
+}
+
+std::string TemplateFile(const std::string& name) { return "templates/" + name + ".json"; }
+
+// The template `name` built on its own, as if it were a file of its own: its
+// own fault, if it has one, with the template's file in front.
+void BuildTemplateAlone(const std::string& name, Scene& scene, Object* parent, FieldContext& ctx) {
+  ctx.file = TemplateFile(name);
+  json def = ExpandTemplates(json{{"template", name}}, ctx);
+  BuildDefinition(def, scene, parent, ctx);
+}
+
+// A fault met while building a copy of `name`: the template's own fault is
+// named by the template's file, with the scene and object that copied it;
+// otherwise the copy's overrides are at fault and the first message stands.
+[[noreturn]] void AttributeCopyFault(const ContentError& fault, const std::string& name,
+                                     const FieldContext& copy) {
+  if (fault.Attributed()) throw fault;
+  Scene scratch("TemplateCheck");
+  FieldContext alone;
+  try {
+    BuildTemplateAlone(name, scratch, nullptr, alone);
+    alone.ResolveAll(scratch);
+  } catch (const ContentError& own) {
+    if (copy.objectPath.empty()) throw ContentError(own.what(), true);  // the template built for itself
+    throw ContentError(
+        std::string(own.what()) + " (copied by " + copy.file + ": object '" + copy.objectPath + "')", true);
+  }
+  throw ContentError(fault.what(), true);
+}
+
+void BuildObject(const json& rawDef, Scene& scene, Object* parent, FieldContext& ctx) {
+  ctx.SetField("");
+  if (!rawDef.is_object()) ctx.Fail("expected an object definition, got " + JsonKind(rawDef));
+  if (ctx.depth >= SceneLoader::kMaxObjectDepth)
+    ctx.Fail("objects nest deeper than " + std::to_string(SceneLoader::kMaxObjectDepth) + " levels");
+  ++ctx.depth;
+  if (!rawDef.contains("template")) {
+    BuildDefinition(rawDef, scene, parent, ctx);
+    --ctx.depth;
+    return;
+  }
+  // Only a template copy needs a merged definition; plain objects are read in place.
+  json def = ExpandTemplates(rawDef, ctx);
+  std::string name = rawDef["template"].get<std::string>();
+  std::string outerCopy = ctx.copyOf;
+  FieldContext copy = ctx.Location();
+  if (ctx.file != TemplateFile(name) || !ctx.objectPath.empty())
+    copy.objectPath =
+        ctx.objectPath.empty() ? ObjectName(def, ctx) : ctx.objectPath + "/" + ObjectName(def, ctx);
+  ctx.copyOf = TemplateFile(name);
+  try {
+    BuildDefinition(def, scene, parent, ctx);
+  } catch (const ContentError& fault) {
+    AttributeCopyFault(fault, name, copy);
+  }
+  ctx.copyOf = outerCopy;
+  --ctx.depth;
 }
 }  // namespace
 
@@ -199,18 +267,63 @@ json SceneLoader::ReadJson(const std::filesystem::path& file) {
   if (!in) throw ContentError(file.string() + ": cannot be read");
   std::stringstream buffer;
   buffer << in.rdbuf();
-  std::string text = buffer.str();
+  return ParseJson(buffer.str(), file.string());
+}
+
+namespace {
+std::string LineAndColumn(std::string_view text, size_t offset) {
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i < offset && i < text.size(); ++i) {
+    column = text[i] == '\n' ? 1 : column + 1;
+    line += text[i] == '\n';
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// Where the text first opens more lists and objects than kMaxJsonDepth, if it does.
+// Checked before parsing: copying, merging and destroying a value all recurse.
+std::optional<size_t> TooDeepAt(std::string_view text) {
+  int depth = 0;
+  bool inText = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inText) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inText = false;
+    } else if (c == '"') {
+      inText = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > SceneLoader::kMaxJsonDepth) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return std::nullopt;
+}
+}  // namespace
+
+json SceneLoader::ParseJson(std::string_view text, const std::string& fileLabel) {
+  if (auto at = TooDeepAt(text))
+    throw ContentError(fileLabel + ": " + LineAndColumn(text, *at) + ": lists and objects nest deeper than " +
+                       std::to_string(kMaxJsonDepth) + " levels");
   try {
     return json::parse(text);
   } catch (const json::parse_error& e) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-      column = text[i] == '\n' ? 1 : column + 1;
-      line += text[i] == '\n';
-    }
     std::string what = e.what();
-    throw ContentError(file.string() + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
+    throw ContentError(fileLabel + ": " + LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) +
                        ": malformed JSON (" + what.substr(what.find(':') + 2) + ")");
+  } catch (const json::exception& e) {
+    // A number beyond the range of a double: the library names the number, not where it is.
+    std::string what = e.what();
+    size_t quote = what.find('\'');
+    std::string number =
+        quote == std::string::npos ? "" : what.substr(quote + 1, what.rfind('\'') - quote - 1);
+    size_t at = number.empty() ? std::string_view::npos : text.find(number);
+    throw ContentError(fileLabel + ": " +
+                       (at == std::string_view::npos ? "" : LineAndColumn(text, at) + ": ") +
+                       what.substr(what.find(']') + 2));
   }
 }
 
@@ -235,7 +348,12 @@ void SceneLoader::BuildFromJson(const json& doc, const std::string& fileLabel, S
       ctx.SetField(key);
       ctx.Fail("is not something a scene can have");
     }
-  for (const json& def : doc["objects"]) BuildObject(def, scene, nullptr, ctx);
+  try {
+    for (const json& def : doc["objects"]) BuildObject(def, scene, nullptr, ctx);
+  } catch (const json::exception& e) {
+    // A value the checks above let through: still a content fault, named where it was met.
+    ctx.Fail(e.what());
+  }
   ctx.ResolveAll(scene);
 }
 
@@ -268,8 +386,15 @@ std::vector<std::string> SceneLoader::LoadBuildList(const std::filesystem::path&
   ctx.file = file.string();
   ctx.SetField("scenes");
   if (!doc.is_object() || !doc.contains("scenes")) ctx.Fail("expected {\"scenes\": [names in build order]}");
+  const json& list = doc["scenes"];
+  if (!list.is_array()) ctx.Fail("expected a list of scene names, got " + JsonKind(list));
   std::vector<std::string> names;
-  FieldCodec<std::vector<std::string>>::Read(names, doc["scenes"], ctx);
+  for (size_t i = 0; i < list.size(); ++i) {
+    ctx.SetField("scenes[" + std::to_string(i) + "]");
+    if (!list[i].is_string() || list[i].get<std::string>().empty())
+      ctx.Fail("expected a scene name, got " + JsonKind(list[i]));
+    names.push_back(list[i].get<std::string>());
+  }
   return names;
 }
 
@@ -278,7 +403,8 @@ const json& LoadTemplate(const std::string& name, FieldContext& ctx) {
   if (it != templateCache.end()) return it->second;
   if (name.empty() || name.find("..") != std::string::npos) ctx.Fail("names no template");
   auto file = Paths::ContentDir() / "templates" / (name + ".json");
-  if (!std::filesystem::is_regular_file(file)) ctx.Fail("names the template \"" + name + "\", which does not exist");
+  if (!std::filesystem::is_regular_file(file))
+    ctx.Fail("names the template \"" + name + "\", which does not exist");
   json doc = SceneLoader::ReadJson(file);
   if (!doc.is_object()) throw ContentError(file.string() + ": expected one object definition");
   return templateCache.emplace(name, std::move(doc)).first->second;

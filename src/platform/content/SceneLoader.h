@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Vec.h"
@@ -16,6 +17,11 @@ class FieldContext;
 // is a ContentError naming file, object and field; nothing falls back silently.
 class SceneLoader {
  public:
+  // Content deeper than this is refused with the usual one-line error: the
+  // loader and the JSON values recurse, and a file must not run them out of stack.
+  static constexpr int kMaxJsonDepth = 64;    // nested lists and objects in one file
+  static constexpr int kMaxObjectDepth = 32;  // nested children, template copies included
+
   // Folders searched for "<name>.json" after content/scenes (test fixtures).
   static void AddSceneFolder(std::filesystem::path dir);
   static void ClearSceneFolders();
@@ -41,4 +47,5 @@ class SceneLoader {
 
   // Reads a JSON file; malformed JSON names the file, line and column.
   static nlohmann::json ReadJson(const std::filesystem::path& file);
+  static nlohmann::json ParseJson(std::string_view text, const std::string& fileLabel);
 };

@@ -7,6 +7,13 @@ using nlohmann::json;
 namespace {
 constexpr int kMaxTemplateDepth = 8;
 
+// A key's text, or `fallback` when it is missing or not a text (the loader reports that one later).
+std::string TextOr(const json& def, const char* key, const char* fallback) {
+  if (!def.is_object()) return fallback;
+  auto it = def.find(key);
+  return it != def.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
 void MergeShallow(json& base, const json& over) {
   if (!base.is_object() || !over.is_object()) {
     base = over;
@@ -23,8 +30,7 @@ json MergeComponents(const json& base, const json& over) {
   for (const json& c : over) {
     bool merged = false;
     for (size_t i = 0; i < out.size() && !merged; ++i) {
-      if (used[i] || !c.is_object() || !out[i].is_object() || out[i].value("type", "") != c.value("type", "?"))
-        continue;
+      if (used[i] || TextOr(out[i], "type", "") != TextOr(c, "type", "?")) continue;
       MergeShallow(out[i], c);
       used[i] = merged = true;
     }
@@ -39,7 +45,7 @@ json MergeChildren(const json& base, const json& over) {
   for (const json& c : over) {
     bool merged = false;
     for (json& b : out)
-      if (!merged && b.is_object() && c.is_object() && c.contains("name") && b.value("name", "") == c["name"]) {
+      if (!merged && c.is_object() && c.contains("name") && TextOr(b, "name", "") == TextOr(c, "name", "")) {
         b = MergeObjectDefs(b, c);
         merged = true;
       }
@@ -56,7 +62,8 @@ json MergeObjectDefs(const json& base, const json& over) {
       out[key] = MergeComponents(out[key], value);
     else if (key == "children" && out.contains(key))
       out[key] = MergeChildren(out[key], value);
-    else if ((key == "transform" || key == "sprite" || key == "collider" || key == "body") && out.contains(key))
+    else if ((key == "transform" || key == "sprite" || key == "collider" || key == "body") &&
+             out.contains(key))
       MergeShallow(out[key], value);
     else
       out[key] = value;

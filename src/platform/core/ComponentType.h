@@ -18,6 +18,7 @@ struct FieldDesc {
   std::string name;
   std::string typeName;  // "float", "bool", "Vec3", "enum Direction", "ref Object", ...
   bool content = true;   // false: run-time state, reported but never read from files
+  bool required = false;  // the content must set it: the initial value is no working value
   std::function<void(Component&, const nlohmann::json&, FieldContext&)> read;
   std::function<void(const Component&, nlohmann::json& out)> write;
 };

@@ -40,13 +40,15 @@ std::string SceneToLoad(const LaunchOptions& o) {
 void Pace(Uint64 frameStart) {
   if (Time::targetFrameRate <= 0) return;
   double budget = 1.0 / Time::targetFrameRate;
-  double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
+  double spent =
+      static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
   if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
 }
 
 int RunFrames(const LaunchOptions& o, InputReplayer* replayer) {
   int frames = o.frames;
-  if (frames < 0 && replayer && o.headless) frames = replayer->LastFrame() + 120;  // let the last touch play out
+  if (frames < 0 && replayer && o.headless)
+    frames = replayer->LastFrame() + 120;  // let the last touch play out
   Uint64 last = SDL_GetPerformanceCounter();
   int run = 0;
   while ((frames < 0 || run < frames) && !Application::QuitRequested()) {
@@ -75,9 +77,16 @@ int RunGame(const LaunchOptions& o, const std::function<void(const std::string&)
   setup.contentDir = o.contentDir;
   setup.dataDir = o.dataDir;
   std::string error;
-  if (!Engine::Start(setup, error)) {
-    std::cerr << "tapway: " << error << '\n';
-    return 1;
+  try {
+    if (!Engine::Start(setup, error)) {
+      std::cerr << "tapway: " << error << '\n';
+      return 1;
+    }
+  } catch (const ContentError& e) {
+    // content/build.json is read while the engine starts.
+    std::cerr << e.what() << '\n';
+    Engine::Stop();
+    return 2;
   }
   for (const auto& dir : o.sceneDirs) SceneLoader::AddSceneFolder(dir);
   int code = 0;

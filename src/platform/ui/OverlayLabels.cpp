@@ -72,6 +72,13 @@ void OverlayLabels::Paint(RenderDevice& device, const Overlay::LabelCall& label)
   SDL_RenderCopyF(device.Sdl(), c.texture, nullptr, &dst);
 }
 
+int OverlayLabels::TextWidth(const std::string& text, int pixelSize) {
+  TTF_Font* font = FontLibrary::Instance().Get(pixelSize);
+  int w = 0, h = 0;
+  if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
 int OverlayLabels::RenderCount() { return TheCache().renders; }
 
 void OverlayLabels::Clear() {

@@ -91,6 +91,29 @@ TEST_F(ProgramTest, BrokenSceneExitsWithOneLineNamingFileObjectAndField) {
   EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 1) << r.stderrText;
 }
 
+TEST_F(ProgramTest, BrokenBuildListExitsWithOneLineNamingTheEntry) {
+  fs::create_directories(dir / "content");
+  for (const char* list : {R"({"scenes": ["Startscreen", 4]})", R"({"scenes": ["Startscr)"}) {
+    std::ofstream(dir / "content" / "build.json") << list;
+    RunResult r = Tapway("--headless --frames 2 --content " + (dir / "content").string());
+    EXPECT_EQ(r.code, 2) << r.output;
+    EXPECT_NE(r.stderrText.find("build.json: "), std::string::npos) << r.stderrText;
+    EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 1) << r.stderrText;
+  }
+}
+
+TEST_F(ProgramTest, MissingRequiredValueExitsWithOneLineNamingFileObjectAndField) {
+  std::ofstream(dir / "scenes" / "Bare.json")
+      << R"({"objects": [{"name": "Placeholder", "components": [{"type": "DirectionFieldDeactivated"}]}]})";
+  RunResult r = Tapway("--headless --frames 5 --scene " + (dir / "scenes" / "Bare.json").string());
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(
+      r.output.find("Bare.json: object 'Placeholder': field 'DirectionFieldDeactivated.directionObject'"),
+      std::string::npos)
+      << r.output;
+  EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 1) << r.stderrText;
+}
+
 TEST_F(ProgramTest, BadArgumentsExitWithCodeTwo) {
   EXPECT_EQ(Tapway("--frames many").code, 2);
   EXPECT_EQ(Tapway("--headless --frames 3 --scene NoSuchScene").code, 2);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "interface/EndlessList.h"
 #include "platform/core/Random.h"
+#include "state/EndlessList.h"
 
 namespace {
 struct Band {

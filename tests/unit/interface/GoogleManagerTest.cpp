@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "services/GoogleManager.h"
-#include "services/LocalGameServices.h"
+#include "platform/services/LocalGameServices.h"
 
 using Call = LocalGameServices::Call;
 using Status = GameServicesClient::SignInStatus;

@@ -1,4 +1,4 @@
-#include "menus/CharacterSkins.h"
+#include "state/CharacterSkins.h"
 
 #include <string>
 

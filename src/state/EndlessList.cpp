@@ -1,4 +1,4 @@
-#include "interface/EndlessList.h"
+#include "state/EndlessList.h"
 
 #include <algorithm>
 

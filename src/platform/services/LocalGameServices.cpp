@@ -1,4 +1,4 @@
-#include "services/LocalGameServices.h"
+#include "platform/services/LocalGameServices.h"
 
 void LocalGameServices::Activate() { calls.push_back({"Activate", "", 0}); }
 

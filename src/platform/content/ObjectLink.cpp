@@ -1,4 +1,4 @@
-#include "player/ObjectLink.h"
+#include "platform/content/ObjectLink.h"
 
 #include <nlohmann/json.hpp>
 

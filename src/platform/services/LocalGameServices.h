@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "services/GameServicesClient.h"
+#include "platform/services/GameServicesClient.h"
 
 // The provider of this build: it signs the device's player in at once and
 // keeps every call it receives, in order, so the level outcome and the views

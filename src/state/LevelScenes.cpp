@@ -1,4 +1,4 @@
-#include "interface/LevelScenes.h"
+#include "state/LevelScenes.h"
 
 #include "platform/content/SceneLoader.h"
 #include "platform/core/Log.h"

@@ -1,4 +1,4 @@
-#include "interface/LevelAudio.h"
+#include "audio/LevelAudio.h"
 
 #include "audio/ButtonClick.h"
 #include "audio/MusicPlay.h"
