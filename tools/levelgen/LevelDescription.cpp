@@ -156,5 +156,11 @@ LevelDescription ReadDescription(const std::filesystem::path& file,
     if (el.y < -4.5 || el.y > d.TopY() - 0.6) r.Fail(path + "at", "outside the level's height");
     d.elements.push_back(std::move(el));
   }
+  if (doc.contains("measured")) {
+    const Json& m = doc["measured"];
+    if (!m.is_object()) r.Fail("measured", "must be an object");
+    if (m.contains("actions") && m["actions"].is_number_integer()) d.measuredActions = m["actions"].get<int>();
+    if (m.contains("seconds") && m["seconds"].is_number()) d.measuredSeconds = m["seconds"].get<double>();
+  }
   return d;
 }

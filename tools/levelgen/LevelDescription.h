@@ -27,6 +27,8 @@ struct LevelDescription {
   bool walls = false;
   std::vector<std::string> teaches, requires_;
   std::vector<LevelElement> elements;
+  int measuredActions = 0;  // from "measured", written by the tools; 0 when not measured yet
+  double measuredSeconds = 0;
 
   std::string SceneName() const;
   double TopY() const { return -5.0 + 10.0 * screens; }

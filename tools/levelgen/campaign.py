@@ -46,8 +46,8 @@ HAND = [
      "steps": [{"on": "E01", "do": "tap"}, {"on": "E02", "do": "tap"}, {"on": "E03", "do": "tap"},
                {"on": "E04", "do": "tap"}]},
     {"number": 6, "chapter": 1, "start": [-0.8, -0.8], "teaches": [], "requires": ["spintop"],
-     "elements": [top("E01", -0.8, -1.0), spikes("H01", -0.8, 1.6), orb("O01", 0.4, 2.2)],
-     "steps": [{"on": "E01", "do": "release", "angle": 70}]},
+     "elements": [top("E01", -0.8, -1.0), spikes("H01", -0.8, 1.6), sign("E02", 0.4, 2.2, "Up")],
+     "steps": [{"on": "E01", "do": "release", "angle": 70}, {"on": "E02", "do": "tap"}]},
     {"number": 7, "chapter": 1, "start": [-1.2, -1.2], "teaches": [], "requires": ["tap_sign"],
      "elements": [sign("E01", -1.2, -2.0, "Right"), sign("E02", 1.2, -2.0, "Up"), sign("E03", 1.2, 1.2, "Left"),
                   sign("E04", -1.2, 1.2, "Up"), spikes("H01", -1.2, -0.4), spikes("H02", 1.2, 2.7),
@@ -143,11 +143,11 @@ def difficulty(n):
     return max(0.05, min(1.0, d))
 
 
-def sp_plan(n):
+def sp_plan(n, variant=0):
     idx, (lo, hi, _title, kinds, opts) = chapter_of(n)
     d = difficulty(n)
     beats_n = 2 + int(round(d * 5))
-    seed = n * 7919
+    seed = n * 7919 + variant * 104723
     import random
     rng = random.Random(seed)
     beats = []
@@ -169,7 +169,7 @@ def sp_plan(n):
     gap_hi = gap_lo + 40
     used = sorted(set(b for b in beats if b != "rest"))
     plan = {"mode": "sp", "number": n, "chapter": idx, "screens": screens, "beats": beats,
-            "gap": (max(MIN_GAP_FRAMES, gap_lo), gap_hi), "hazards": int(round(d * 4)),
+            "gap": (max(MIN_GAP_FRAMES, gap_lo), gap_hi), "hazards": 1 + int(round(d * 3)),
             "clearance": round(0.7 - 0.45 * d, 2), "drag": rng.random() < 0.3, "seed": seed,
             "teaches": [KIND_MECHANIC[new]] if new and n == lo else [],
             "requires": ["tap_sign"] if not used else sorted(set(KIND_MECHANIC[b] for b in used)),
@@ -182,15 +182,15 @@ def sp_plan(n):
 MIN_GAP_FRAMES = 24
 
 
-def coop_plan(n):
+def coop_plan(n, variant=0):
     d = 0.2 + 0.7 * n / 40.0 - (0.15 if n % 5 == 0 else 0)
     import random
-    rng = random.Random(n * 104729)
+    rng = random.Random(n * 104729 + variant * 7)
     kinds = ["tap", "tap", "fast", "sticky"] + (["swipe", "automatic"] if n > 20 else [])
     k = 2 + int(d * 3)
     return {"mode": "coop", "number": n, "chapter": 20 + (n - 1) // 10, "beats": [rng.choice(kinds) for _ in range(k)],
-            "beats2": [rng.choice(kinds) for _ in range(k)], "gap": (20, 40), "hazards": int(d * 3),
-            "clearance": 0.5, "seed": 5000 + n, "teaches": ["coop"] if n == 1 else [],
+            "beats2": [rng.choice(kinds) for _ in range(k)], "gap": (20, 40), "hazards": 2 + int(d * 2),
+            "clearance": 0.5, "seed": 5000 + n + 1000 * variant, "teaches": ["coop"] if n == 1 else [],
             "requires": ["coop", "tap_sign"]}
 
 

@@ -84,6 +84,11 @@ class Game:
                            capture_output=True, text=True)
         if r.returncode != 0:
             raise ValueError(r.stderr.strip())
+        # the win asks for the next level by build order; it has to exist to be asked for
+        last = 40 if desc["mode"] == "coop" else 510
+        if desc["number"] < last:
+            nxt = dict(desc, number=desc["number"] + 1)
+            (self.scenes / (scene_name(nxt) + ".json")).symlink_to(self.scenes / (scene_name(desc) + ".json"))
         return scene_name(desc)
 
     def play(self, desc, actions, frames=2400, watch=()):
@@ -265,6 +270,7 @@ class Builder:
 
     # -- beats; each returns True when placed
     def sign(self, kind, new_dir, gap):
+        self.mark = (len(self.actions), self.last, self.last_id)
         p = self.pick_point(*gap)
         if not p:
             return False
@@ -315,8 +321,6 @@ class Builder:
             return r["outcome"] == "won"
         hx, hy = heading_of(t, i, self.col())
         want = {"Right": (1, 0), "Left": (-1, 0), "Up": (0, 1), "Down": (0, -1)}[new_dir]
-        if self.who == 2 and new_dir == "Up":
-            want = (0, -1)
         ok = hx * want[0] + hy * want[1] > 0.6 * math.hypot(hx, hy) > 0
         if not ok:
             self.undo_last()
@@ -325,14 +329,12 @@ class Builder:
     def undo_last(self):
         e = self.desc["elements"].pop()
         self.count -= 1
-        while self.actions and self.actions[-1]["frame"] > 10 and self.actions[-1] is not self.actions[0]:
-            if self.actions[-1]["frame"] >= self.last - 60:
-                self.actions.pop()
-            else:
-                break
+        n, self.last, self.last_id = self.mark
+        del self.actions[n:]
         return e
 
     def spintop(self, templ, exit_angle, gap):
+        self.mark = (len(self.actions), self.last, self.last_id)
         p = self.pick_point(*gap)
         if not p:
             return False
@@ -396,7 +398,8 @@ def add_hazards(game, desc, actions, rng, count, clearance, who_cols=(0,)):
     cands = []
     signs = [e for e in desc["elements"] if e["template"].startswith("sign") or e["template"].startswith("spintop")]
     for e in signs:
-        for dx, dy in ((0, 1.3), (0, 1.7), (1.4, 0), (-1.4, 0), (0, 2.2), (1.8, 0), (-1.8, 0), (1.2, 1.2), (-1.2, 1.2)):
+        for dx, dy in ((0, 1.3), (0, -1.3), (0, 1.7), (0, -1.7), (1.4, 0), (-1.4, 0), (0, 2.2), (1.8, 0), (-1.8, 0),
+                       (1.2, 1.2), (-1.2, 1.2)):
             cands.append((e["at"][0] + dx, e["at"][1] + dy))
     for _ in range(30):
         cands.append((rng.uniform(-1.9, 1.9), rng.uniform(-2.5, top - 2.2)))
@@ -439,6 +442,30 @@ def base_desc(number, mode, chapter, screens, start, teaches, requires, walls=Fa
     return d
 
 
+def speed_after(t, i):
+    """Units per frame the character makes just after frame i (fast signs and water change it)."""
+    a, b = t[min(i + 4, len(t) - 1)], t[min(i + 9, len(t) - 1)]
+    if a[0] is None or b[0] is None:
+        return STEP
+    v = math.hypot(b[0] - a[0], b[1] - a[1]) / 5
+    return v if v > 0.01 else STEP
+
+
+def gap_for(plan, heading, x, y, top, left, rng, step=STEP):
+    """Frames to the next element: vertical stretches share the height that is left, sideways ones the width."""
+    lo_min = MIN_GAP + 12
+    if heading in ("Right", "Left"):
+        room = 1.75 - (x if heading == "Right" else -x)
+        hi = int(room / step)
+        lo_min = min(lo_min, int(1.1 / step))
+        return (max(lo_min, int(hi * 0.55)), max(lo_min, hi))
+    rest = (top - 1.9) - y
+    vertical = max(1, (left + 1) // 2)
+    mid = rest / step / (vertical + 0.3)
+    lo = max(lo_min, int(mid * 0.6))
+    return (lo, max(lo, int(mid * 1.1)))
+
+
 def generate(game, plan, seed):
     rng = random.Random(seed)
     mode = plan["mode"]
@@ -453,48 +480,54 @@ def generate(game, plan, seed):
     b.last = b.actions[0]["frame"] + b.actions[0]["hold"]
     heading = "Up"
     beats = plan["beats"]
+    active = [bt for bt in beats if bt != "rest"]
+    done = 0
     for beat in beats:
         kind = beat if isinstance(beat, str) else beat[0]
         if kind == "rest":
             if rng.random() < 0.6:
                 b.orb(rng.randint(10, 30))
             continue
-        gap = plan["gap"]
         placed = False
         for _attempt in range(3):
+            t = b.trace()["trace"]
+            now = t[min(b.last + 1, len(t) - 1)]
+            x_now, y_now = (now[0] or 0.0), (now[1] or 0.0)
+            gap = gap_for(plan, heading, x_now, y_now, b.top_y(), len(active) - done, rng, speed_after(t, b.last))
             if kind == "spintop":
-                t = b.trace()["trace"]
-                x_now = t[min(b.last + 20, len(t) - 1)][0]
-                ang = rng.choice([75, 90, 105]) if heading != "Up" else rng.choice([70, 80, 100, 110])
-                if x_now is not None and abs(x_now) > 0.9:
-                    ang = 90 + (15 if x_now > 0 else -15) * rng.random()
+                if heading == "Up":
+                    ang = rng.choice([65, 75, 105, 115])
+                else:
+                    ang = rng.choice([80, 90, 100])
+                if abs(x_now) > 0.8:
+                    ang = 90 + (rng.uniform(8, 22) if x_now > 0 else -rng.uniform(8, 22))
                 placed = b.spintop(plan.get("top", "spintop_slow"), ang, gap)
                 if placed:
                     heading = "Free"
             else:
                 if heading in ("Up", "Free"):
-                    t = b.trace()["trace"]
-                    x_now = t[min(b.last + 20, len(t) - 1)][0] or 0.0
                     new = "Right" if (x_now < -0.4 or (abs(x_now) <= 0.4 and rng.random() < 0.5)) else "Left"
-                    if heading == "Free" and rng.random() < 0.5:
+                    if heading == "Free" and rng.random() < 0.4:
                         new = "Up"
                 else:
-                    new = "Up"
-                if kind in ("automatic",) and new not in ("Up", "Right", "Left"):
                     new = "Up"
                 placed = b.sign(kind, new, gap)
                 if placed:
                     heading = new
             if placed:
+                done += 1
                 break
-        if not placed and kind != "rest":
-            continue
     # the last stretch goes up
     if heading in ("Right", "Left"):
+        t = b.trace()["trace"]
+        now = t[min(b.last + 1, len(t) - 1)]
+        lo, hi = gap_for(plan, heading, now[0] or 0.0, now[1] or 0.0, b.top_y(), 1, rng, speed_after(t, b.last))
         for _ in range(3):
-            if b.sign(plan.get("closer", "tap"), "Up", (16, 30)):
+            if b.sign(plan.get("closer", "tap"), "Up", (min(lo, 14), hi)):
                 heading = "Up"
                 break
+        if heading != "Up":
+            return None
     if plan["hazards"]:
         add_hazards(game, desc, b.actions, rng, plan["hazards"], plan["clearance"])
     r = finish(game, desc, b.actions)
@@ -504,9 +537,20 @@ def generate(game, plan, seed):
     for k in kinds_needed:
         if not any(e["template"] == k for e in desc["elements"]):
             return None
-    if len([a for a in b.actions if a["kind"] != "launch"]) < plan.get("min_actions", 1):
+    path = [e for e in desc["elements"] if e["template"].startswith(("sign_", "spintop"))]
+    if len(path) < plan.get("min_actions", 1):
+        return None
+    if not needs_its_actions(game, desc, b.actions):
         return None
     return desc, b.actions
+
+
+def needs_its_actions(game, desc, actions):
+    """A level that the launch alone wins teaches nothing."""
+    launches = [a for a in actions if a["kind"] == "launch"]
+    if len(launches) == len(actions):
+        return False
+    return game.play(desc, launches, frames=3000)["outcome"] != "won"
 
 
 def generate_coop(game, plan, rng):
@@ -526,43 +570,45 @@ def generate_coop(game, plan, rng):
     b2.last = 12
     b2.count = 50
     for bb, beats in ((b1, plan["beats"]), (b2, plan["beats2"])):
-        heading = "Up"
+        ahead = "Up" if bb.who == 1 else "Down"  # the top character travels down
+        heading = ahead
         for beat in beats:
             if beat == "rest":
                 continue
             for _attempt in range(3):
-                if heading == "Up":
+                if heading == ahead:
                     t = bb.trace()["trace"]
                     x_now = t[min(bb.last + 20, len(t) - 1)][bb.col()] or 0.0
                     new = "Right" if x_now < 0 else "Left"
                 else:
-                    new = "Up"
+                    new = ahead
                 if bb.sign(beat, new, plan["gap"]):
                     heading = new
                     break
-        if heading != "Up":
-            bb.sign("tap", "Up", (14, 26))
+        if heading != ahead:
+            if not bb.sign("tap", ahead, (14, 30)):
+                return None
     if plan["hazards"]:
         add_hazards(game, desc, actions, rng, plan["hazards"], plan["clearance"], who_cols=(0, 2))
     r = finish(game, desc, actions)
-    if not r:
+    if not r or not needs_its_actions(game, desc, actions):
         return None
     return desc, actions
 
 
 # ---------------------------------------------------------------- hand-written levels
 
-def hand_level(game, spec):
+def hand_level(game, hand):
     """A level written by hand: elements and the kind of each action; the frames come from the game."""
-    desc = base_desc(spec["number"], spec.get("mode", "sp"), spec["chapter"], spec.get("screens", 1), spec["start"],
-                     spec["teaches"], spec["requires"])
-    desc["elements"] = [dict(e) for e in spec["elements"]]
-    rng = random.Random(spec["number"])
+    desc = base_desc(hand["number"], hand.get("mode", "sp"), hand["chapter"], hand.get("screens", 1), hand["start"],
+                     hand["teaches"], hand["requires"])
+    desc["elements"] = [dict(e) for e in hand["elements"]]
+    rng = random.Random(hand["number"])
     b = Builder(game, desc, rng)
-    sx = spec.get("launch_x", (spec["start"][0] + spec["start"][1]) / 2)
-    b.actions.append(launch(sx, (spec["start"][0] + spec["start"][1]) / 2))
+    sx = hand.get("launch_x", (hand["start"][0] + hand["start"][1]) / 2)
+    b.actions.append(launch(sx, (hand["start"][0] + hand["start"][1]) / 2))
     b.last = b.actions[0]["frame"] + b.actions[0]["hold"]
-    for step in spec.get("steps", []):
+    for step in hand.get("steps", []):
         e = next(x for x in desc["elements"] if x["id"] == step["on"])
         if step["do"] == "release":
             r = b.trace()
@@ -579,7 +625,7 @@ def hand_level(game, spec):
         if step["do"] in ("swipe_after", "tap_after", "swipe_in"):
             w = w or [b.last, b.last]
         if not w:
-            raise RuntimeError("level %d: the character never reaches %s" % (spec["number"], step["on"]))
+            raise RuntimeError("level %d: the character never reaches %s" % (hand["number"], step["on"]))
         mid = (w[0] + w[1]) // 2
         if step["do"] == "tap":
             b.actions.append({"kind": "tap", "frame": mid})
@@ -606,7 +652,7 @@ def hand_level(game, spec):
             b.last = b.last + step["rest"]
     r = finish(game, desc, b.actions)
     if not r:
-        raise RuntimeError("hand-written level %d does not win (%s)" % (spec["number"], game.play(desc, b.actions)["outcome"]))
+        raise RuntimeError("hand-written level %d does not win (%s)" % (hand["number"], game.play(desc, b.actions)["outcome"]))
     return desc, b.actions
 
 
@@ -631,8 +677,13 @@ def work(args):
                 out.append(hand_level(game, plan["hand"]))
                 continue
             got = None
-            for attempt in range(12):
-                got = generate(game, plan, plan["seed"] * 100 + attempt)
+            for variant in range(6):  # another rhythm of beats when no layout of this one wins
+                if variant:
+                    plan = (campaign.sp_plan if plan["mode"] == "sp" else campaign.coop_plan)(plan["number"], variant)
+                for attempt in range(12 if variant == 0 else 6):
+                    got = generate(game, plan, plan["seed"] * 100 + attempt)
+                    if got:
+                        break
                 if got:
                     break
             if not got:
