@@ -51,12 +51,11 @@ bool SceneBuilt(const std::string& name) {
 }
 
 // The scene the finish of `level` must ask for: the next level, the credits after
-// the last one. A scene missing from the build makes the game fall back to the main
-// menu; once every level and the credits are built, that never happens.
+// the last one. Until the credits scene is built the game falls back to the main menu.
 std::string ExpectedNext(const ShippedLevel& level) {
   int last = level.mode == "coop" ? 40 : 510;
-  std::string next = level.number == last ? "Credits" : SceneOf(level.mode, level.number + 1);
-  return SceneBuilt(next) ? next : "MainMenu";
+  if (level.number < last) return SceneOf(level.mode, level.number + 1);
+  return SceneBuilt("Credits") ? "Credits" : "MainMenu";
 }
 
 void Replay(const ShippedLevel& level) {
@@ -79,8 +78,9 @@ void Replay(const ShippedLevel& level) {
   EXPECT_EQ(run.progressAfter, run.progressBefore + 1) << "a fresh player's progress moves on by one level";
   std::string next = ExpectedNext(level);
   EXPECT_EQ(run.nextScene, next);
-  // The hash holds the name of the scene asked for, recorded with the next level in place.
-  if (next != "MainMenu")
+  // The hash holds the name of the scene asked for: recorded while the credits were not
+  // built, it no longer applies to the last level once they are.
+  if (next != "Credits")
     EXPECT_EQ(FinalStateHash::Hex(run.finalHash), desc["measured"]["finalHash"].get<std::string>());
 }
 

@@ -667,8 +667,24 @@ def write(desc, actions):
     (folder / (stem + ".input")).write_text(note + input_text(actions, desc["mode"] == "coop"))
 
 
+def shipped_others(mode, number):
+    """The descriptions already in levels/, but the one being made."""
+    out = []
+    for m in ("sp", "coop"):
+        for f in sorted((LEVELS / m).glob("*.json")):
+            if not (m == mode and int(f.stem) == number):
+                out.append(json.loads(f.read_text()))
+    return out
+
+
+def apart(desc, actions, others):
+    """Far enough from every other level (distance.py), with this solution's figures."""
+    mine = dict(desc, measured={"actions": len(actions), "seconds": desc.get("measured", {}).get("seconds")})
+    return all(distance.between(mine, o) >= distance.MIN_DISTANCE for o in others)
+
+
 def work(args):
-    build, plans = args
+    build, plans, variants = args
     game = Game(build)
     out = []
     try:
@@ -677,11 +693,14 @@ def work(args):
                 out.append(hand_level(game, plan["hand"]))
                 continue
             got = None
-            for variant in range(6):  # another rhythm of beats when no layout of this one wins
+            others = shipped_others(plan["mode"], plan["number"])
+            for variant in range(variants):  # another rhythm of beats when no layout of this one wins
                 if variant:
                     plan = (campaign.sp_plan if plan["mode"] == "sp" else campaign.coop_plan)(plan["number"], variant)
                 for attempt in range(12 if variant == 0 else 6):
                     got = generate(game, plan, plan["seed"] * 100 + attempt)
+                    if got and not apart(got[0], got[1], others):
+                        got = None  # too much like a level already made
                     if got:
                         break
                 if got:
@@ -700,11 +719,12 @@ def main():
     ap.add_argument("--build", default=str(ROOT / "build" / "release"))
     ap.add_argument("--only", default="")
     ap.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) - 1))
+    ap.add_argument("--variants", type=int, default=6, help="rhythms of beats tried before a level is given up")
     args = ap.parse_args()
     plans = campaign.plans(args.only)
     chunks = [plans[i::args.jobs] for i in range(args.jobs)]
     with multiprocessing.Pool(args.jobs) as pool:
-        results = pool.map(work, [(args.build, c) for c in chunks if c])
+        results = pool.map(work, [(args.build, c, args.variants) for c in chunks if c])
     done = [lv for chunk in results for lv in chunk]
     done.sort(key=lambda lv: (lv[0]["mode"] != "sp", lv[0]["number"]))
     for desc, actions in done:

@@ -7,6 +7,8 @@ d(A, B) = edit distance of the kind sequences
 tests/levels/LevelDistanceTest.cpp computes the same figure."""
 import math
 
+MIN_DISTANCE = 1.0  # kMinLevelDistance of LevelDistance.h
+
 PATH_KINDS = ("sign_", "spintop", "teleporter", "water", "hook_item", "jelly")
 
 
