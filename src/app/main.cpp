@@ -21,6 +21,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   LaunchOptions options = *parsed.options;
+  // Every file and folder the options name is checked before anything runs.
+  if (std::string problem = CheckLaunchPaths(options); !problem.empty()) {
+    std::cerr << "tapway: " << problem << '\n';
+    return 2;
+  }
   if (options.contentDir.empty()) options.contentDir = TAPWAY_CONTENT_DIR;
   RegisterPlatformComponents();
   RegisterGameComponents();

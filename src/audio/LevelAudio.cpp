@@ -19,6 +19,11 @@ void LevelAudio::StopMusic() {
   if (MusicPlay* music = Music()) music->Stop();
 }
 
+void LevelAudio::StartLevelTrack() {
+  MusicPlay* music = Music();
+  if (music && !(music->ingameSource && music->ingameSource->IsPlaying())) music->Play();
+}
+
 void LevelAudio::SetMusicVolume(float volume) {
   MusicPlay* music = Music();
   if (!music) return;

@@ -7,6 +7,9 @@ class LevelAudio {
  public:
   static void Click();
   static void StopMusic();
+  // The level track starts with the level's first character unless it already
+  // plays (a restart keeps it going).
+  static void StartLevelTrack();
   // Sets both music sources at once; the music component settles them again next frame.
   static void SetMusicVolume(float volume);
 };

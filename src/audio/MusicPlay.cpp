@@ -44,10 +44,17 @@ void MusicPlay::Awake() {
 
 void MusicPlay::Start() {
   if (duplicate_) return;
+  AttachSources();
+  player = SceneManager::Instance().Find("Player");
+}
+
+// A level's character may ask for its track in the very frame this object was
+// made (a level started by name), before this component's own first frame.
+void MusicPlay::AttachSources() {
+  if (menuSource && ingameSource) return;
   float volume = Switch(GameSettings::music);
   menuSource = GameSettings::AddAudio(GetObject(), musicMainMenu.name, true, false, volume, musicMinDistance);
   ingameSource = GameSettings::AddAudio(GetObject(), musicIngame.name, true, false, volume, musicMinDistance);
-  player = SceneManager::Instance().Find("Player");
 }
 
 void MusicPlay::OnDestroy() {
@@ -67,6 +74,7 @@ float MusicPlay::LevelVolume(float musicValue, bool musicOn, float fade) {
 }
 
 void MusicPlay::Play() {
+  if (!duplicate_) AttachSources();
   if (!menuSource || !ingameSource) {
     Log::Warning("MusicPlay: Play before the music is set up");
     return;

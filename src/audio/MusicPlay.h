@@ -44,5 +44,6 @@ class MusicPlay : public Component {
   static float LevelVolume(float musicValue, bool musicOn, float fadeValue);
 
  private:
+  void AttachSources();
   bool duplicate_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "audio/ButtonClick.h"
 #include "audio/MusicPlay.h"
+#include "effects/EffectComponents.h"
 #include "game/demo/DemoMover.h"
 #include "game/demo/DemoZone.h"
 #include "interface/GameInterface.h"
@@ -12,12 +13,15 @@
 #include "level/LevelFinish.h"
 #include "level/RefreshLFinish.h"
 #include "menus/BlackScreen.h"
+#include "menus/CharactersSelect.h"
 #include "menus/ConfirmMenu.h"
+#include "menus/Credits.h"
+#include "menus/EndlessMenu.h"
 #include "menus/LevelButton.h"
 #include "menus/LevelSelect.h"
 #include "menus/LockBadge.h"
-#include "menus/TemporaryHub.h"
-#include "menus/TemporaryLevelList.h"
+#include "menus/MainMenu.h"
+#include "menus/ShopMenu.h"
 #include "platform/content/FieldSet.h"
 #include "platform/engine/Report.h"
 #include "player/CameraMovement.h"
@@ -45,8 +49,11 @@ void RegisterMenuComponents() {
   RegisterComponent<CharacterSkins>("CharacterSkins");
   RegisterComponent<ConfirmMenu>("ConfirmMenu");
   RegisterComponent<BlackScreen>("BlackScreen");
-  RegisterComponent<TemporaryLevelList>("TemporaryLevelList");
-  RegisterComponent<TemporaryHub>("TemporaryHub");
+  RegisterComponent<MainMenu>("MainMenu");
+  RegisterComponent<EndlessMenu>("EndlessMenu");
+  RegisterComponent<CharactersSelect>("CharactersSelect");
+  RegisterComponent<ShopMenu>("ShopMenu");
+  RegisterComponent<Credits>("Credits");
   RegisterComponent<LevelSelect>("LevelSelect");
   RegisterComponent<LevelButton>("LevelButton");
   RegisterComponent<LockBadge>("LockBadge");
@@ -76,6 +83,7 @@ void RegisterGameComponents() {
   RegisterStateComponents();
   RegisterLevelElements();
   RegisterLevelComponents();
+  RegisterEffectComponents();
   RegisterAudioComponents();
   RegisterMenuComponents();
   RegisterPlayerComponents();

@@ -1,7 +1,7 @@
 #include "level/DirectionField.h"
 
+#include "effects/ShadowObject.h"
 #include "level/SignRider.h"
-#include "platform/content/SceneLoader.h"
 #include "platform/core/Object.h"
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameSettings.h"
@@ -18,31 +18,20 @@ void DirectionField::FinishSetUp() {
   if (GameSettings::shadow) MakeShadow();
 }
 
-// The shadow sits down-left of the sign, unrotated, with the picture of the
-// plate. Until the effects' shadow component exists the sign places it itself.
+// The shadow sits down-left of the sign, turned like the plate, with the
+// plate's picture; it follows the sign only while the sign moves.
 void DirectionField::MakeShadow() {
-  if (shadow.name.empty()) return;
-  s = &SceneLoader::Instantiate(shadow.name, GetObject().GetScene(), GetTransform().GetPosition(), 0.0f);
-  auto* renderer = s->GetComponent<SpriteRenderer>();
   SpriteRenderer* pictureFrom = (swipe || swipeMove || swipeSticky) ? OwnRenderer() : BaseRenderer();
-  if (renderer && pictureFrom) renderer->sprite = pictureFrom->sprite;
+  ShadowObject* made =
+      ShadowObject::Make(shadow, GetObject(), kShadowDis, pictureFrom ? pictureFrom->sprite : SpriteName{},
+                         moveSpeed > 0.0f || swipeMove, sticky);
+  if (!made) return;
+  s = &made->GetObject();
   if (baseField) s->transform.SetRotation(baseField->transform.GetRotation());
-  if (renderer) cs = renderer->color;
-  shadowFollows_ = moveSpeed > 0.0f || swipeMove;
-  PlaceShadow();
-  s->transform.SetLocalScale(sticky ? Vec3{0.6f, 0.6f, 0.0f} : GetTransform().GetLossyScale());
+  if (auto* renderer = s->GetComponent<SpriteRenderer>()) cs = renderer->color;
 }
 
-void DirectionField::PlaceShadow() {
-  Vec3 p = GetTransform().GetPosition();
-  s->transform.SetPosition({p.x - kShadowDis, p.y - kShadowDis, kShadowDepth});
+void DirectionField::ShadowStopsFollowing() {
+  if (ShadowObject* follow = s && !s->IsDestroyed() ? s->GetComponent<ShadowObject>() : nullptr)
+    follow->movement = false;
 }
-
-void DirectionField::LateUpdate() {
-  if (!shadowFollows_ || !s || s->IsDestroyed()) return;
-  PlaceShadow();
-  s->transform.SetRotation(GetTransform().GetRotation());
-  s->transform.SetLocalScale(GetTransform().GetLossyScale());
-}
-
-void DirectionField::ShadowStopsFollowing() { shadowFollows_ = false; }

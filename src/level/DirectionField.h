@@ -16,17 +16,11 @@ class DirectionField : public DirectionFieldBase {
   static void Fields(FieldSet<DirectionField>& f);
   static void Operations(OperationSet<DirectionField>& o);
 
-  // Keeps the shadow of a moving sign under it, once everything has moved.
-  void LateUpdate() override;
-
  protected:
   void FinishSetUp() override;
   void ShadowStopsFollowing() override;
 
  private:
-  static constexpr float kShadowDis = 0.02f;    // world units down and left of the sign
-  static constexpr float kShadowDepth = 10.0f;  // behind every sign
+  static constexpr float kShadowDis = 0.02f;  // world units down and left of the sign
   void MakeShadow();
-  void PlaceShadow();
-  bool shadowFollows_ = false;
 };

@@ -98,7 +98,8 @@ void DirectionFieldBase::Start() {
   FinishSetUp();
 }
 
-// Set-up steps 3 and 4: fast colour and destructible pictures.
+// A fast sign is tinted; a destructible one shows the destructible plate and arrow
+// (on the swipe plate and arrows when the sign has them).
 void DirectionFieldBase::SetUpLook() {
   bool swipeLook = swipe || swipeMove;
   if (IsFast()) {

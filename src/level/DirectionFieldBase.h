@@ -124,7 +124,8 @@ class DirectionFieldBase : public Component {
   template <class T>
   static void SharedOperations(OperationSet<T>& o);
 
-  // Set-up step 16: the real sign makes its shadow, a placeholder fades itself.
+  // The last part of set-up, after the sign's colour is taken: the real sign
+  // makes its shadow, a placeholder fades itself.
   virtual void FinishSetUp() = 0;
   // The fade is over for the shadow: it no longer follows the sign.
   virtual void ShadowStopsFollowing() {}

@@ -1,5 +1,6 @@
 #include "level/Enemy.h"
 
+#include "effects/ShadowObject.h"
 #include "level/ElementMotion.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Object.h"
@@ -34,8 +35,10 @@ void Enemy::Start() {
   sourceHit =
       GameSettings::AddAudio(GetObject(), sfxHit.name, false, false, GameSettings::sfx ? 1.0f : 0.0f, 30.0f);
   SpriteRenderer* r = GetComponent<SpriteRenderer>();
-  shadowLook_.Make(shadow, GetObject(), kShadowDis, r ? r->sprite : SpriteName{}, true);
-  _shadow = shadowLook_.Get();
+  ShadowObject* made =
+      ShadowObject::Make(shadow, GetObject(), kShadowDis, r ? r->sprite : SpriteName{}, true);
+  _shadow = made ? &made->GetObject() : nullptr;
+  shadowLook_ = _shadow;
 }
 
 void Enemy::Update() {
@@ -46,8 +49,6 @@ void Enemy::Update() {
     Move(sdt);
   if (despawn) Despawn();
 }
-
-void Enemy::LateUpdate() { shadowLook_.Follow(); }
 
 void Enemy::OnDestroy() { RemoveShadow(); }
 
@@ -92,7 +93,7 @@ void Enemy::Remove() { GetObject().GetScene().Destroy(GetObject()); }
 
 void Enemy::RemoveShadow() {
   if (Object* s = shadowLook_.Get()) s->GetScene().Destroy(*s);
+  shadowLook_ = nullptr;
   // Forget it at once: the removed shadow is freed at the end of the frame.
-  shadowLook_ = ElementShadow{};
   _shadow = nullptr;
 }

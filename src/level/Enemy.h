@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "level/ElementShadow.h"
 #include "platform/content/FieldSet.h"
 #include "platform/content/References.h"
 #include "platform/core/Component.h"
+#include "platform/core/ObjectHandle.h"
 
 class AudioSource;
 
@@ -49,7 +49,6 @@ class Enemy : public Component {
 
   void Start() override;
   void Update() override;
-  void LateUpdate() override;
   void OnDestroy() override;
 
   // Knocked away from the first character: plays the hit sound, flies off and touches nothing more.
@@ -65,7 +64,7 @@ class Enemy : public Component {
   void Move(float sdt);
   void Remove();
   void RemoveShadow();
-  ElementShadow shadowLook_;
+  ObjectHandle shadowLook_;  // _shadow, held weakly
 };
 
 template <>

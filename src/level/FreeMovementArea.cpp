@@ -1,5 +1,7 @@
 #include "level/FreeMovementArea.h"
 
+#include <algorithm>
+
 #include "platform/content/SceneLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -16,12 +18,21 @@ void FreeMovementArea::Fields(FieldSet<FreeMovementArea>& f) {
   f.Runtime("particleSystem", &A::particleSystem);
 }
 
+namespace {
+// A bubble count for an area of any size: within 0 .. the particle cap before it becomes an int.
+int WaterBubbleBudget(float amount) {
+  if (!(amount > 0.0f)) return 0;  // NaN too
+  return static_cast<int>(
+      std::min(Mathf::RoundToEven(amount), static_cast<float>(ParticleSystem::kParticleCap)));
+}
+}  // namespace
+
 int FreeMovementArea::MaxParticles(float sx, float sy) {
-  return static_cast<int>(Mathf::RoundToEven(sx * sy / kAreaPerUnit * kParticlesPerUnit));
+  return WaterBubbleBudget(sx * sy / kAreaPerUnit * kParticlesPerUnit);
 }
 
 int FreeMovementArea::EmissionRate(float sx, float sy) {
-  return static_cast<int>(Mathf::RoundToEven(sx * sy / kAreaPerUnit * kRatePerUnit));
+  return WaterBubbleBudget(sx * sy / kAreaPerUnit * kRatePerUnit);
 }
 
 void FreeMovementArea::Awake() {

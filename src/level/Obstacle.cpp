@@ -1,5 +1,6 @@
 #include "level/Obstacle.h"
 
+#include "effects/ShadowObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -12,7 +13,9 @@ void Obstacle::Fields(FieldSet<Obstacle>& f) {
 
 void Obstacle::Start() {
   SpriteRenderer* r = GetComponent<SpriteRenderer>();
-  shadowLook_.Make(shadow, GetObject(), kShadowDis, r ? r->sprite : SpriteName{}, true);
+  ShadowObject* made =
+      ShadowObject::Make(shadow, GetObject(), kShadowDis, r ? r->sprite : SpriteName{}, true);
+  shadowLook_ = made ? &made->GetObject() : nullptr;
 }
 
 void Obstacle::Update() {
@@ -20,9 +23,7 @@ void Obstacle::Update() {
   t.SetLocalRotation(t.GetLocalRotation() - GameSettings::gameSpeed * rotationSpeed * Time::deltaTime);
 }
 
-void Obstacle::LateUpdate() { shadowLook_.Follow(); }
-
 void Obstacle::OnDestroy() {
   if (Object* s = shadowLook_.Get()) s->GetScene().Destroy(*s);
-  shadowLook_ = ElementShadow{};
+  shadowLook_ = nullptr;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "level/ElementShadow.h"
 #include "platform/content/FieldSet.h"
 #include "platform/content/References.h"
 #include "platform/core/Component.h"
+#include "platform/core/ObjectHandle.h"
 
 // A hazard, tagged "Obstacle", that turns on the spot; the character loses on touching it.
 class Obstacle : public Component {
@@ -15,10 +15,9 @@ class Obstacle : public Component {
 
   void Start() override;
   void Update() override;
-  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
   static constexpr float kShadowDis = 0.05f;  // world units down and left
-  ElementShadow shadowLook_;
+  ObjectHandle shadowLook_;                   // removed with the obstacle
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Log.h"
+#include "effects/FollowLight.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/render/PointLight2D.h"
@@ -18,7 +18,7 @@ void OrbLight::Fields(FieldSet<OrbLight>& f) {
 
 void OrbLight::Destroy() {
   if (PointLight2D* light = light2D.get()) light->GetObject().SetParent(nullptr, true);
-  HandOverLight();
+  if (FollowLight* follow = followLight.get()) follow->SetCurrentColor();
   OrbBase::Destroy();
 }
 
@@ -45,19 +45,4 @@ void OrbLight::Swing(float dt) {
                     color1.b + (color2.b - color1.b) * p, color1.a + (color2.a - color1.a) * p};
   float shade = 1.0f - 0.5f * p;
   if (SpriteRenderer* r = OwnRenderer()) r->color = {shade, shade, shade, 1.0f};
-}
-
-void OrbLight::HandOverLight() {
-  // The follow component belongs to the effects; it is reached by its
-  // registered operation, so this orb needs no compile-time tie to it.
-  Object* target = followLight.get();
-  if (!target) return;
-  for (const auto& c : target->Components()) {
-    if (const OperationDesc* op = c->Type().FindOperation("SetCurrentColor")) {
-      op->call(*c);
-      return;
-    }
-  }
-  Log::Warning("OrbLight " + GetObject().name + ": " + target->name +
-               " has no component with SetCurrentColor");
 }

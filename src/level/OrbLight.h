@@ -2,6 +2,7 @@
 
 #include "level/OrbBase.h"
 
+class FollowLight;
 class PointLight2D;
 
 // An orb carrying a coloured light that swings between two colours. When it
@@ -9,12 +10,12 @@ class PointLight2D;
 // character.
 class OrbLight : public OrbBase {
  public:
-  ComponentRef<PointLight2D> light2D;  // the orb's light, on a child object
-  ObjectRef followLight;  // object whose follow component takes the light over (operation SetCurrentColor)
-  Color color1;           // light colour at the bottom of the swing
-  Color color2;           // light colour at the top of the swing
-  float cPercent = 0.0f;  // position of the swing, 0..1
-  bool cUp = true;        // the swing is rising
+  ComponentRef<PointLight2D> light2D;     // the orb's light, on a child object
+  ComponentRef<FollowLight> followLight;  // takes the light over when the orb is collected
+  Color color1;                           // light colour at the bottom of the swing
+  Color color2;                           // light colour at the top of the swing
+  float cPercent = 0.0f;                  // position of the swing, 0..1
+  bool cUp = true;                        // the swing is rising
 
   static void Fields(FieldSet<OrbLight>& f);
   static void Operations(OperationSet<OrbLight>& o) { SharedOperations(o); }
@@ -28,5 +29,4 @@ class OrbLight : public OrbBase {
  private:
   static constexpr float kSwingSpeed = 3.0f;  // swing units per second, not slowed by slow motion
   void Swing(float dt);
-  void HandOverLight();
 };

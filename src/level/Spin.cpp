@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "effects/ShadowObject.h"
 #include "level/ElementMotion.h"
 #include "level/OrbitMotion.h"
 #include "level/TrackMarkers.h"
@@ -33,7 +34,7 @@ void Spin::Start() {
   if (!right) move1 = false;
   SpriteRenderer* r = OwnRenderer();
   bool moves = moveSpeed > 0.0f || direction == Direction::Rotation;
-  shadow_.Make(shadow, GetObject(), kShadowDis, r ? r->sprite : SpriteName{}, moves);
+  shadow_.Set(ShadowObject::Make(shadow, GetObject(), kShadowDis, r ? r->sprite : SpriteName{}, moves));
   if (direction == Direction::Rotation && !pos)
     Log::Error("Spin on \"" + GetObject().Path() + "\" orbits but has no pos: it stays in place");
 }
@@ -76,7 +77,5 @@ void Spin::Travel(float d) {
   TrackMotion track = TrackMotion::Around(TrackMotion::AxisOf(start, vertical), pos1, pos2);
   ElementMotion::Shuttle(GetTransform(), vertical, track, d, move1);
 }
-
-void Spin::LateUpdate() { shadow_.Follow(); }
 
 SpriteRenderer* Spin::OwnRenderer() const { return GetObject().GetComponent<SpriteRenderer>(); }

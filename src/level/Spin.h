@@ -3,11 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "level/ElementShadow.h"
 #include "platform/content/FieldSet.h"
 #include "platform/content/References.h"
 #include "platform/core/Component.h"
 
+class ShadowObject;
 class SpriteRenderer;
 
 // A spinning top, tagged "Spintop": turns on the spot and may shuttle along a
@@ -45,9 +45,8 @@ class Spin : public Component {
 
   void Start() override;
   void Update() override;
-  void LateUpdate() override;
 
-  const ElementShadow& Shadow() const { return shadow_; }
+  ShadowObject* Shadow() const { return shadow_.get(); }
 
  private:
   SpriteRenderer* OwnRenderer() const;
@@ -55,7 +54,7 @@ class Spin : public Component {
   void SetUpTrackMarkers();
   void Travel(float d);
   bool OnTrack() const { return direction != Direction::Rotation; }
-  ElementShadow shadow_;
+  ComponentRef<ShadowObject> shadow_;
 };
 
 template <>

@@ -1,5 +1,6 @@
 #include "level/TeleportField.h"
 
+#include "effects/ShadowObject.h"
 #include "level/ElementMotion.h"
 #include "level/TrackMarkers.h"
 #include "level/TrackMotion.h"
@@ -28,7 +29,8 @@ void TeleportField::Start() {
   SpriteRenderer* base = baseField ? baseField->GetComponent<SpriteRenderer>() : nullptr;
   if (base) base->color = baseColor;
   origTimer = timer;
-  shadow_.Make(shadow, GetObject(), kShadowDis, base ? base->sprite : SpriteName{}, moveSpeed > 0.0f);
+  shadow_.Set(ShadowObject::Make(shadow, GetObject(), kShadowDis, base ? base->sprite : SpriteName{},
+                                 moveSpeed > 0.0f));
   if (!right) move1 = true;
   if (moveSpeed > 0.0f) SetUpTrackMarkers();
   if (colors.size() < targetPositions.size())
@@ -74,7 +76,5 @@ void TeleportField::CycleTarget(float dt) {
   if (counter < static_cast<int>(colors.size()))
     if (SpriteRenderer* r = OwnRenderer()) r->color = colors[counter];
 }
-
-void TeleportField::LateUpdate() { shadow_.Follow(); }
 
 SpriteRenderer* TeleportField::OwnRenderer() const { return GetObject().GetComponent<SpriteRenderer>(); }

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "level/ElementShadow.h"
 #include "platform/content/FieldSet.h"
 #include "platform/content/References.h"
 #include "platform/core/Component.h"
 
+class ShadowObject;
 class SpriteRenderer;
 
 // A teleporter plate, tagged "Teleporter". The character uses it like a sign:
@@ -45,11 +45,10 @@ class TeleportField : public Component {
 
   void Start() override;
   void Update() override;
-  void LateUpdate() override;
 
   // Where a tap puts the character now; null when the target is missing.
   Object* CurrentTarget() const { return targetPosition.get(); }
-  const ElementShadow& Shadow() const { return shadow_; }
+  ShadowObject* Shadow() const { return shadow_.get(); }
 
  private:
   bool Vertical() const { return moveDirection == MoveDirection::Vertical; }
@@ -57,7 +56,7 @@ class TeleportField : public Component {
   void SetUpTrackMarkers();
   void Travel(float d);
   void CycleTarget(float dt);
-  ElementShadow shadow_;
+  ComponentRef<ShadowObject> shadow_;
 };
 
 template <>

@@ -1,7 +1,11 @@
 #include "menus/MenuLayout.h"
 
 #include "platform/core/Object.h"
+#include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 
 namespace {
@@ -48,4 +52,32 @@ Vec2 MenuLayout::WorldToUISpace(const UIRect& parentCanvas, Vec3 worldPos) {
 
 void MenuLayout::Show(const ObjectRef& o, bool visible) {
   if (Object* object = o.get()) object->SetActive(visible);
+}
+
+bool MenuLayout::Showing(const ObjectRef& o) {
+  Object* object = o.get();
+  return object && object->ActiveSelf();
+}
+
+void MenuLayout::Bind(const ComponentRef<Button>& button, std::function<void()> onClick) {
+  if (Button* b = button.get()) b->onClick = std::move(onClick);
+}
+
+void MenuLayout::SetText(const ComponentRef<Text>& label, const std::string& value) {
+  if (Text* t = label.get()) t->text = value;
+}
+
+void MenuLayout::SetAnchored(Object* o, Vec2 at) {
+  if (auto* rect = o ? o->GetComponent<UIRect>() : nullptr) rect->anchoredPosition = at;
+}
+
+void MenuLayout::SetMatch(Object* o, float weight) {
+  if (auto* canvas = o ? o->GetComponent<Canvas>() : nullptr) canvas->matchWidthOrHeight = weight;
+}
+
+void MenuLayout::FitTallCamera(float ratio) {
+  float size = TallCameraSize(ratio);
+  if (size == 0.0f) return;
+  if (Object* o = SceneManager::Instance().Find("Main Camera"))
+    if (auto* camera = o->GetComponent<Camera>()) camera->orthographicSize = size;
 }

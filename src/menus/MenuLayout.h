@@ -1,8 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/content/References.h"
 #include "platform/core/Vec.h"
 
+class Button;
+class Object;
+class Text;
 class UIRect;
 
 // Placement the menu panels share. A "local position" is where a rectangle's
@@ -23,4 +29,15 @@ class MenuLayout {
 
   // Shows or hides a referenced object; an empty reference is left alone.
   static void Show(const ObjectRef& o, bool visible);
+  static bool Showing(const ObjectRef& o);
+
+  // Small conveniences over references that may be empty in a scene.
+  static void Bind(const ComponentRef<Button>& button, std::function<void()> onClick);
+  static void SetText(const ComponentRef<Text>& label, const std::string& value);
+  // Places the rectangle of `o` at the anchored position (x, y).
+  static void SetAnchored(Object* o, Vec2 at);
+  // The width-or-height weight of the canvas on `o`.
+  static void SetMatch(Object* o, float weight);
+  // Sets the camera "Main Camera" to the tall-screen size when the ratio asks for one.
+  static void FitTallCamera(float ratio);
 };

@@ -1,5 +1,7 @@
 #include "player/Player.h"
 
+#include "audio/LevelAudio.h"
+#include "effects/PlayerShadow.h"
 #include "level/DirectionField.h"
 #include "level/DirectionFieldDeactivated.h"
 #include "level/LevelOutcome.h"
@@ -15,34 +17,13 @@
 #include "state/GameSettings.h"
 #include "state/LevelPause.h"
 
-const std::array<SoundName Player::*, Player::SoundCount> Player::kClips{
-    &Player::sfxSwish,  &Player::sfxPlop,     &Player::sfxSplat,   &Player::sfxDestroying,
-    &Player::sfxCoin,   &Player::sfxWarp,     &Player::sfxYahoo,   &Player::sfxOuch,
-    &Player::sfxSwipe,  &Player::sfxIncrease, &Player::sfxSplash,  &Player::sfxSplash2,
-    &Player::sfxBubble, &Player::sfxHook,     &Player::sfxHookItem};
-const std::array<AudioSource * Player::*, Player::SoundCount> Player::kSources{
-    &Player::sourceSwish,  &Player::sourcePlop,     &Player::sourceSplat,   &Player::sourceDestroying,
-    &Player::sourceCoin,   &Player::sourceWarp,     &Player::sourceYahoo,   &Player::sourceOuch,
-    &Player::sourceSwipe,  &Player::sourceIncrease, &Player::sourceSplash,  &Player::sourceSplash2,
-    &Player::sourceBubble, &Player::sourceHook,     &Player::sourceHookItem};
-
-namespace {
-constexpr const char* kClipNames[] = {"sfxSwish",  "sfxPlop",    "sfxSplat",  "sfxDestroying", "sfxCoin",
-                                      "sfxWarp",   "sfxYahoo",   "sfxOuch",   "sfxSwipe",      "sfxIncrease",
-                                      "sfxSplash", "sfxSplash2", "sfxBubble", "sfxHook",       "sfxHookItem"};
-constexpr const char* kSourceNames[] = {"sourceSwish",  "sourcePlop",     "sourceSplat",   "sourceDestroying",
-                                        "sourceCoin",   "sourceWarp",     "sourceYahoo",   "sourceOuch",
-                                        "sourceSwipe",  "sourceIncrease", "sourceSplash",  "sourceSplash2",
-                                        "sourceBubble", "sourceHook",     "sourceHookItem"};
-}  // namespace
-
 void Player::Start() {
   deathPosX = 0.0f;
   GameSettings::canDetectTouch = true;
   canCheckSwipe = true;
-  AddSources();
+  sounds.AddSources(GetObject());
   isFinished = finishPlayer = isMoving = isFollowing = isSpinning = touchField = isLosing = started = false;
-  grapplingHook = false;
+  hook.grapplingHook = false;
   mouse = reachedSide = bottomSide = upward = canTouch = true;
   Time::timeScale = 1.0f;
   normalSpeed = speed;
@@ -54,18 +35,13 @@ void Player::Start() {
   SetUpScreen();
   SetUpAutomatic();
   SetUpBubbles();
-  SetUpHook();
-}
-
-void Player::AddSources() {
-  float vol = GameSettings::sfx ? 1.0f : 0.0f;
-  for (int i = 0; i < SoundCount; ++i)
-    this->*kSources[i] =
-        GameSettings::AddAudio(GetObject(), (this->*kClips[i]).name, i == Bubble, false, vol, 30.0f);
+  hook.SetUpHook();
 }
 
 void Player::SetUpTexts() {
-  if (player == 1) LevelOutcome::SetUpPanels(GameSettings::coopMode);
+  if (player != 1) return;
+  LevelAudio::StartLevelTrack();
+  LevelOutcome::SetUpPanels(GameSettings::coopMode);
 }
 
 void Player::SetUpSides() {
@@ -88,8 +64,10 @@ void Player::SetUpLook() {
 void Player::SetUpShadow() {
   if (!GameSettings::shadow || playerShadow.name.empty()) return;
   Vec3 p = GetTransform().GetPosition();
-  // The shadow follows the character once its effect component exists.
-  SceneLoader::Instantiate(playerShadow.name, GetObject().GetScene(), {p.x, p.y, 9.0f}, 0.0f);
+  Object& s = SceneLoader::Instantiate(playerShadow.name, GetObject().GetScene(), {p.x, p.y, 9.0f}, 0.0f);
+  auto* follow = s.GetComponent<PlayerShadow>();
+  if (!follow) follow = s.AddComponent<PlayerShadow>();
+  follow->player.Set(&GetObject());
 }
 
 void Player::SetUpScreen() {
@@ -121,15 +99,15 @@ void Player::Update() {
 
 void Player::FrameSteps() {
   if (started) Rotation();
-  if (!finishPlayer && GameSettings::canDetectTouch) PlayerControl();
-  if (grapplingHook) GrapplingHook();
+  if (!finishPlayer && GameSettings::canDetectTouch) touch.Drag();
+  if (hook.grapplingHook) hook.Update();
   Spinning();
   if (GameSettings::canDetectTouch) TouchField();
   LateralCheck();
   Travel();
   if (GameSettings::coopMode) MultiplayerFinish();
   if (canCheckAutomatic) AutomaticField();
-  if (isMoving && canCheckSwipe) Swipe();
+  if (isMoving && canCheckSwipe) touch.Swipe();
   Growth();
 }
 
@@ -139,7 +117,7 @@ bool Player::Paused() const { return LevelPause::paused; }
 bool Player::Frozen() const { return LevelPause::paused || LevelPause::upgradeMenu; }
 
 void Player::BubbleLoop() {
-  AudioSource* bubble = sourceBubble;
+  AudioSource* bubble = sounds.Source(SoundBank::Bubble);
   if (!bubble) return;
   if (Paused() && bubble->IsPlaying() && !playedBubbleSound) {
     playedBubbleSound = true;
@@ -147,25 +125,14 @@ void Player::BubbleLoop() {
     bubble->Pause();
   } else if (!Paused() && !bubble->IsPlaying() && playedBubbleSound) {
     playedBubbleSound = false;
-    bubble->volume = GameSettings::sfxValue * 0.9f / 100.0f * (GameSettings::sfx ? 1.0f : 0.0f);
+    bubble->volume = GameSettings::SfxVolume(0.9f);
     bubble->UnPause();
   }
 }
 
-AudioSource* Player::Source(Sound sound) const { return this->*kSources[sound]; }
-
-void Player::PlaySound(Sound sound, float k) {
-  AudioSource* s = Source(sound);
-  if (!s) return;
-  s->volume = GameSettings::sfxValue * k / 100.0f * (GameSettings::sfx ? 1.0f : 0.0f);
-  s->Play();
-}
-
-void Player::PlayDestructionSound() { PlaySound(Destroying, 0.7f); }
+void Player::PlayDestructionSound() { sounds.Play(SoundBank::Destroying, 0.7f); }
 void Player::Speed() { speed = normalSpeed * speedBoost; }
 void Player::CanTouch() { canTouch = true; }
-float Player::VerticalMove() const { return std::fabs(fingerDown.y - fingerUp.y); }
-float Player::HorizontalValMove() const { return std::fabs(fingerDown.x - fingerUp.x); }
 
 void Player::Operations(OperationSet<Player>& o) {
   o.Add("Speed", &Player::Speed).Add("CanTouch", &Player::CanTouch);

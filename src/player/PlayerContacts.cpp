@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "effects/Trail.h"
 #include "level/BarrierControl.h"
 #include "level/DirectionField.h"
 #include "level/Enemy.h"
@@ -28,6 +29,210 @@ ParticleSystem* TrailOf(const ObjectLink& trail) {
   Object* o = trail.Get();
   return o ? o->GetComponentInChildren<ParticleSystem>() : nullptr;
 }
+
+void RestAtStart(Player& self, Player::Direction heading, float rotation) {
+  self.isMoving = false;
+  self.isFollowing = false;
+  self.direction = heading;
+  self.reachedSide = true;
+  self.speed = self.normalSpeed;
+  self.started = false;
+  self.SetRotation(rotation);
+}
+
+void ReachTop(Player& self) {
+  if (self.player != 1) {
+    RestAtStart(self, Player::Direction::Down, 180.0f);
+    return;
+  }
+  self.DropFollowedSign();
+  self.swipeSpinning = false;
+  self.finishPlayer = true;
+  GameSettings::gameSpeed = 1.0f;
+  self.sounds.Play(SoundBank::Yahoo, 0.8f);
+  if (!GameSettings::coopMode) {
+    LevelOutcome::ShowFinish();
+    self.CancelInvoke();
+    self.Invoke("NextLevel", 2.0f);
+  }
+  self.reachedSide = true;
+  self.isMoving = false;
+  self.upward = !self.upward;
+  if (!GameSettings::coopMode && self.hook.grapplingHook) self.hook.ResetGrapplingHook();
+}
+
+void ReachBottom(Player& self) {
+  if (self.player == 2) {
+    self.sounds.Play(SoundBank::Yahoo, 0.8f);
+    self.finishPlayer = true;
+    self.reachedSide = true;
+    self.upward = !self.upward;
+    self.isMoving = false;
+    return;
+  }
+  self.swipeSpinning = false;
+  RestAtStart(self, Player::Direction::Up, 0.0f);
+}
+
+// A bounce: fixed headings reverse, a free heading mirrors on the normal from
+// the contact point to the character. Jellies never take the hook back.
+void TouchJelly(Player& self, Object& jelly, const Collision& collision) {
+  Jelly* j = jelly.GetComponent<Jelly>();
+  if (j) {
+    j->PlaySound(0.7f);
+    j->isWobbling = true;
+  }
+  switch (self.direction) {
+    case Player::Direction::Right:
+      self.direction = Player::Direction::Left;
+      break;
+    case Player::Direction::Left:
+      self.direction = Player::Direction::Right;
+      break;
+    case Player::Direction::Up:
+      self.direction = Player::Direction::Down;
+      break;
+    case Player::Direction::Down:
+      self.direction = Player::Direction::Up;
+      break;
+    case Player::Direction::Free: {
+      Vec3 p = self.GetTransform().GetPosition();
+      Vec2 from = collision.contacts.empty() ? Vec2{p.x, p.y} : collision.contacts.front();
+      Vec2 n{p.x - from.x, p.y - from.y};
+      float len = n.Length();
+      n = len > PlayerMath::nullDistance ? n / len : Vec2{};
+      float dot = n.x * self.directionFree.x + n.y * self.directionFree.y;
+      self.directionFree = {self.directionFree.x - 2.0f * dot * n.x, self.directionFree.y - 2.0f * dot * n.y,
+                            0.0f};
+      self.directionAngle = std::atan2(-self.directionFree.x, self.directionFree.y) * Mathf::Rad2Deg;
+      break;
+    }
+    case Player::Direction::FreeSticky:
+      break;
+  }
+  if (j && j->isFast) {
+    self.speedBoost = kFastJellyBoost;
+    self.speed = self.normalSpeed * kFastJellyBoost;
+  }
+}
+
+// In co-op a barrier concerns one role; alone, every barrier does.
+bool Concerns(const Player& self, const Object& barrier) {
+  auto* b = barrier.GetComponent<BarrierControl>();
+  if (!b) return false;
+  bool forPlayer2 = b->type == BarrierControl::Type::Player2;
+  return forPlayer2 ? self.player == 2 : self.player == 1;
+}
+
+void EnterBarrier(Player& self, Object& barrier) {
+  auto* b = barrier.GetComponent<BarrierControl>();
+  if (!b) return;
+  if (GameSettings::coopMode && !Concerns(self, barrier)) return;
+  if (b->activated) self.Lose();
+}
+
+void EnterEnemy(Player& self, Object& enemy) {
+  // Only enemies of the plain size give way to the enlarged character.
+  bool knocks = GameSettings::shield || (self.isIncreasing && enemy.transform.GetLocalScale().x == 1.0f);
+  if (!knocks) {
+    self.Lose();
+    return;
+  }
+  if (auto* e = enemy.GetComponent<Enemy>()) e->SetDespawn();
+}
+
+void EnterField(Player& self, Object& other) {
+  self.touchField = true;
+  self.fieldObject = &other;
+  if (!GameSettings::coopMode && self.hook.grapplingHook) self.hook.ResetGrapplingHook();
+  if (!self.canCheckAutomatic || other.tag != "Direction") return;
+  auto* f = other.GetComponent<DirectionField>();
+  if (!f || !f->automatic) return;
+  self.speed = 0.0f;
+  self.followTarget = true;
+  self.swipeSpinning = true;
+  self.DropFollowedSign();
+}
+
+void EnterKey(Player& self, Object& key) {
+  auto* orb = key.GetComponent<Orb>();
+  if (!orb || !orb->isActive) return;  // armed on the way out
+  self.sounds.Play(SoundBank::Coin, 0.8f);
+  orb->Destroy();
+}
+
+// The owner takes its key at once, armed or not; the other character only dims it.
+void EnterOwnedKey(Player& self, Object& key) {
+  auto* orb = key.GetComponent<Orb>();
+  if (!orb) return;
+  int owner = key.tag == "KeyP1" ? 1 : 2;
+  if (self.player == owner) {
+    self.sounds.Play(SoundBank::Coin, 0.8f);
+    orb->Destroy();
+  } else {
+    orb->ShowAlpha(kDimmedKeyAlpha);
+  }
+}
+
+void EnterIncrease(Player& self) {
+  self.isIncreasing = !self.isIncreasing;
+  if (GameSettings::curLevel == kLaserLevel) self.reachedMaximum = !self.isIncreasing;
+  self.sounds.Play(SoundBank::Increase, 0.9f);
+}
+
+void EnterWater(Player& self, Collider& area) {
+  self.waterCount += 1;
+  if (!self.isFreeMovement) {
+    if (AudioSource* bubbles = self.sounds.Source(SoundBank::Bubble); bubbles && !bubbles->IsPlaying())
+      self.sounds.Play(SoundBank::Bubble, 0.9f);
+    if (self.bubblePS) self.Invoke("StartBubble", kBubbleDelay);
+    Transform& t = self.GetTransform();
+    Vec3 p = t.GetPosition();
+    Vec2 at = area.ClosestPoint({p.x, p.y});
+    if (!self.waterSplash.name.empty())
+      SceneLoader::Instantiate(self.waterSplash.name, self.GetObject().GetScene(), {at.x, at.y, p.z + 0.1f},
+                               t.GetRotation());
+    self.sounds.Play(SoundBank::Splash, 1.0f);
+  }
+  auto* water = area.GetObject().GetComponent<FreeMovementArea>();
+  bool fast = water && water->isFast;
+  self.speedBoost = fast ? water->speedBoost : 1.0f;
+  self.speed = self.normalSpeed * self.speedBoost;
+  self.isFreeMovement = true;
+  if (!GameSettings::coopMode && self.hook.grapplingHook) self.hook.ResetGrapplingHook();
+}
+
+// Arming concerns the barrier's own character in every mode, so a Player2
+// barrier is never armed by a character playing alone.
+void ExitBarrier(Player& self, Object& barrier) {
+  auto* b = barrier.GetComponent<BarrierControl>();
+  if (!b || b->activated || !Concerns(self, barrier)) return;
+  b->activated = true;
+  b->CheckState();
+}
+
+void ExitKey(Player& self, Object& key) {
+  int owner = key.tag == "KeyP1" ? 1 : 2;
+  if (self.player == owner) return;
+  if (auto* orb = key.GetComponent<Orb>()) orb->ShowAlpha(orb->alpha);
+}
+
+// Speed, boost and heading stay as the water left them.
+void ExitWater(Player& self) {
+  self.waterCount -= 1;
+  if (self.waterCount > 0) return;
+  self.waterCount = 0;
+  AudioSource* bubbles = self.sounds.Source(SoundBank::Bubble);
+  if (bubbles && bubbles->IsPlaying()) bubbles->Pause();
+  if (self.bubblePS) {
+    self.CancelInvoke("StartBubble");
+    if (ParticleSystem* ps = TrailOf(self.bubblePS)) {
+      ps->loop = false;
+      ps->Stop();
+    }
+  }
+  self.isFreeMovement = false;
+}
 }  // namespace
 
 // Solid contacts by the other object's tag.
@@ -36,100 +241,15 @@ void Player::OnCollisionEnter(const Collision& collision) {
   Object& other = *collision.other;
   const std::string& tag = other.tag;
   if (tag == "TopSide") {
-    if (!reachedSide) ReachTop();
+    if (!reachedSide) ReachTop(*this);
   } else if (tag == "BottomSide") {
-    if (!reachedSide) ReachBottom();
+    if (!reachedSide) ReachBottom(*this);
   } else if (tag == "Spintop") {
     if (canTouch) AttachToTop(other, true);
   } else if (tag == "Player") {
     Lose();
   } else if (tag == "Jelly") {
-    TouchJelly(other, collision);
-  }
-}
-
-void Player::ReachTop() {
-  if (player != 1) {
-    RestAtStart(Direction::Down, 180.0f);
-    return;
-  }
-  DropFollowedSign();
-  swipeSpinning = false;
-  finishPlayer = true;
-  GameSettings::gameSpeed = 1.0f;
-  PlaySound(Yahoo, 0.8f);
-  if (!GameSettings::coopMode) {
-    LevelOutcome::ShowFinish();
-    CancelInvoke();
-    Invoke("NextLevel", 2.0f);
-  }
-  reachedSide = true;
-  isMoving = false;
-  upward = !upward;
-  if (!GameSettings::coopMode && grapplingHook) ResetGrapplingHook();
-}
-
-void Player::ReachBottom() {
-  if (player == 2) {
-    PlaySound(Yahoo, 0.8f);
-    finishPlayer = true;
-    reachedSide = true;
-    upward = !upward;
-    isMoving = false;
-    return;
-  }
-  swipeSpinning = false;
-  RestAtStart(Direction::Up, 0.0f);
-}
-
-void Player::RestAtStart(Direction heading, float rotation) {
-  isMoving = false;
-  isFollowing = false;
-  direction = heading;
-  reachedSide = true;
-  speed = normalSpeed;
-  started = false;
-  SetRotation(rotation);
-}
-
-// A bounce: fixed headings reverse, a free heading mirrors on the normal from
-// the contact point to the character. Jellies never take the hook back.
-void Player::TouchJelly(Object& jelly, const Collision& collision) {
-  Jelly* j = jelly.GetComponent<Jelly>();
-  if (j) {
-    j->PlaySound(0.7f);
-    j->isWobbling = true;
-  }
-  switch (direction) {
-    case Direction::Right:
-      direction = Direction::Left;
-      break;
-    case Direction::Left:
-      direction = Direction::Right;
-      break;
-    case Direction::Up:
-      direction = Direction::Down;
-      break;
-    case Direction::Down:
-      direction = Direction::Up;
-      break;
-    case Direction::Free: {
-      Vec3 p = GetTransform().GetPosition();
-      Vec2 from = collision.contacts.empty() ? Vec2{p.x, p.y} : collision.contacts.front();
-      Vec2 n{p.x - from.x, p.y - from.y};
-      float len = n.Length();
-      n = len > PlayerMath::nullDistance ? n / len : Vec2{};
-      float dot = n.x * directionFree.x + n.y * directionFree.y;
-      directionFree = {directionFree.x - 2.0f * dot * n.x, directionFree.y - 2.0f * dot * n.y, 0.0f};
-      directionAngle = std::atan2(-directionFree.x, directionFree.y) * Mathf::Rad2Deg;
-      break;
-    }
-    case Direction::FreeSticky:
-      break;
-  }
-  if (j && j->isFast) {
-    speedBoost = kFastJellyBoost;
-    speed = normalSpeed * kFastJellyBoost;
+    TouchJelly(*this, other, collision);
   }
 }
 
@@ -138,114 +258,29 @@ void Player::OnTriggerEnter(Collider& other) {
   Object& o = other.GetObject();
   const std::string& tag = o.tag;
   if (tag == "Barrier") {
-    EnterBarrier(o);
+    EnterBarrier(*this, o);
   } else if (tag == "Enemy") {
-    EnterEnemy(o);
+    EnterEnemy(*this, o);
   } else if (tag == "Obstacle" || tag == "WallCollider") {
     Lose();  // the shield does not help here
   } else if (tag == "Direction" || tag == "Teleporter") {
-    EnterField(o);
+    EnterField(*this, o);
   } else if (tag == "Key") {
-    EnterKey(o);
+    EnterKey(*this, o);
   } else if (tag == "KeyP1" || tag == "KeyP2") {
-    EnterOwnedKey(o);
+    EnterOwnedKey(*this, o);
   } else if (tag == "OrbLight") {
-    PlaySound(Coin, 0.8f);
+    sounds.Play(SoundBank::Coin, 0.8f);
     if (auto* light = o.GetComponent<OrbLight>()) light->Destroy();
   } else if (tag == "Spintop") {
     if (GameSettings::coopMode && canTouch) AttachToTop(o, false);
   } else if (tag == "Increase") {
-    EnterIncrease();
+    EnterIncrease(*this);
   } else if (tag == "GrappleHook") {
-    TakeHookItem();
+    hook.TakeHookItem();
   } else if (tag == "FreeMovementArea") {
-    EnterWater(other);
+    EnterWater(*this, other);
   }
-}
-
-// In co-op a barrier concerns one role; alone, every barrier does.
-bool Player::Concerns(const Object& barrier) const {
-  auto* b = barrier.GetComponent<BarrierControl>();
-  if (!b) return false;
-  bool forPlayer2 = b->type == BarrierControl::Type::Player2;
-  return forPlayer2 ? player == 2 : player == 1;
-}
-
-void Player::EnterBarrier(Object& barrier) {
-  auto* b = barrier.GetComponent<BarrierControl>();
-  if (!b) return;
-  if (GameSettings::coopMode && !Concerns(barrier)) return;
-  if (b->activated) Lose();
-}
-
-void Player::EnterEnemy(Object& enemy) {
-  // Only enemies of the plain size give way to the enlarged character.
-  bool knocks = GameSettings::shield || (isIncreasing && enemy.transform.GetLocalScale().x == 1.0f);
-  if (!knocks) {
-    Lose();
-    return;
-  }
-  if (auto* e = enemy.GetComponent<Enemy>()) e->SetDespawn();
-}
-
-void Player::EnterField(Object& other) {
-  touchField = true;
-  fieldObject = &other;
-  if (!GameSettings::coopMode && grapplingHook) ResetGrapplingHook();
-  if (!canCheckAutomatic || other.tag != "Direction") return;
-  auto* f = other.GetComponent<DirectionField>();
-  if (!f || !f->automatic) return;
-  speed = 0.0f;
-  followTarget = true;
-  swipeSpinning = true;
-  DropFollowedSign();
-}
-
-void Player::EnterKey(Object& key) {
-  auto* orb = key.GetComponent<Orb>();
-  if (!orb || !orb->isActive) return;  // armed on the way out
-  PlaySound(Coin, 0.8f);
-  orb->Destroy();
-}
-
-// The owner takes its key at once, armed or not; the other character only dims it.
-void Player::EnterOwnedKey(Object& key) {
-  auto* orb = key.GetComponent<Orb>();
-  if (!orb) return;
-  int owner = key.tag == "KeyP1" ? 1 : 2;
-  if (player == owner) {
-    PlaySound(Coin, 0.8f);
-    orb->Destroy();
-  } else {
-    orb->ShowAlpha(kDimmedKeyAlpha);
-  }
-}
-
-void Player::EnterIncrease() {
-  isIncreasing = !isIncreasing;
-  if (GameSettings::curLevel == kLaserLevel) reachedMaximum = !isIncreasing;
-  PlaySound(Increase, 0.9f);
-}
-
-void Player::EnterWater(Collider& area) {
-  waterCount += 1;
-  if (!isFreeMovement) {
-    if (sourceBubble && !sourceBubble->IsPlaying()) PlaySound(Bubble, 0.9f);
-    if (bubblePS) Invoke("StartBubble", kBubbleDelay);
-    Transform& t = GetTransform();
-    Vec3 p = t.GetPosition();
-    Vec2 at = area.ClosestPoint({p.x, p.y});
-    if (!waterSplash.name.empty())
-      SceneLoader::Instantiate(waterSplash.name, GetObject().GetScene(), {at.x, at.y, p.z + 0.1f},
-                               t.GetRotation());
-    PlaySound(Splash, 1.0f);
-  }
-  auto* water = area.GetObject().GetComponent<FreeMovementArea>();
-  bool fast = water && water->isFast;
-  speedBoost = fast ? water->speedBoost : 1.0f;
-  speed = normalSpeed * speedBoost;
-  isFreeMovement = true;
-  if (!GameSettings::coopMode && grapplingHook) ResetGrapplingHook();
 }
 
 void Player::StartBubble() {
@@ -261,51 +296,23 @@ void Player::OnTriggerExit(Collider& other) {
   if (tag == "Direction" || tag == "Teleporter") {
     if (fieldObject.Is(&o)) touchField = false;
   } else if (tag == "Barrier") {
-    ExitBarrier(o);
+    ExitBarrier(*this, o);
   } else if (tag == "Key") {
     if (auto* orb = o.GetComponent<Orb>(); orb && !orb->isActive) orb->IsActive();
   } else if (tag == "KeyP1" || tag == "KeyP2") {
-    ExitKey(o);
+    ExitKey(*this, o);
   } else if (tag == "FreeMovementArea") {
-    ExitWater();
+    ExitWater(*this);
   }
-}
-
-// Arming concerns the barrier's own character in every mode, so a Player2
-// barrier is never armed by a character playing alone.
-void Player::ExitBarrier(Object& barrier) {
-  auto* b = barrier.GetComponent<BarrierControl>();
-  if (!b || b->activated || !Concerns(barrier)) return;
-  b->activated = true;
-  b->CheckState();
-}
-
-void Player::ExitKey(Object& key) {
-  int owner = key.tag == "KeyP1" ? 1 : 2;
-  if (player == owner) return;
-  if (auto* orb = key.GetComponent<Orb>()) orb->ShowAlpha(orb->alpha);
-}
-
-// Speed, boost and heading stay as the water left them.
-void Player::ExitWater() {
-  waterCount -= 1;
-  if (waterCount > 0) return;
-  waterCount = 0;
-  if (sourceBubble && sourceBubble->IsPlaying()) sourceBubble->Pause();
-  if (bubblePS) {
-    CancelInvoke("StartBubble");
-    if (ParticleSystem* ps = TrailOf(bubblePS)) {
-      ps->loop = false;
-      ps->Stop();
-    }
-  }
-  isFreeMovement = false;
 }
 
 // Levels with water give the character its bubble trail, silent until it swims.
 void Player::SetUpBubbles() {
   if (bubbleObject.name.empty() || !SceneManager::Instance().FindWithTag("FreeMovementArea")) return;
   Vec3 p = GetTransform().GetPosition();
-  // The trail follows the character once its effect component exists.
-  bubblePS = &SceneLoader::Instantiate(bubbleObject.name, GetObject().GetScene(), p, 0.0f);
+  Object& trail = SceneLoader::Instantiate(bubbleObject.name, GetObject().GetScene(), p, 0.0f);
+  auto* follow = trail.GetComponent<Trail>();
+  if (!follow) follow = trail.AddComponent<Trail>();
+  follow->player.Set(&GetObject());
+  bubblePS = &trail;
 }

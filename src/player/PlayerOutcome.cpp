@@ -9,13 +9,13 @@
 
 void Player::Lose() {
   DropFollowedSign();
-  PlaySound(Ouch, 0.9f);
+  sounds.Play(SoundBank::Ouch, 0.9f);
   isDead = true;
   Invoke("RestartLevel", 0.6f);
   for (Collider* c : GetObject().GetComponents<Collider>()) c->enabled = false;
   isMoving = false;
   isFollowing = false;
-  if (!GameSettings::coopMode && grapplingHook) ResetGrapplingHook();
+  if (!GameSettings::coopMode && hook.grapplingHook) hook.ResetGrapplingHook();
 }
 
 void Player::RestartLevel() {

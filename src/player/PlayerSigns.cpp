@@ -32,7 +32,7 @@ void Player::SetDirection() {
     std::optional<Vec3> target = TeleportTarget(*o);
     if (!target) return;
     DropFollowedSign();
-    PlaySound(Warp, 0.7f);
+    sounds.Play(SoundBank::Warp, 0.7f);
     Vec3 p = GetTransform().GetPosition();
     GetTransform().SetPosition({target->x, target->y, p.z});
     return;
@@ -50,7 +50,7 @@ void Player::SetDirection() {
   } else {
     TapHeading(*f);
   }
-  if (grapplingHook) ResetGrapplingHook();
+  if (hook.grapplingHook) hook.ResetGrapplingHook();
   speedBoost = f->speedBoost;
   FollowSign(*f);
   if (!f->swipe) swipeSpinning = false;
@@ -63,7 +63,7 @@ void Player::TapHeading(const DirectionField& f) {
                                             Direction::Down};
   static constexpr float kAngles[] = {90.0f, 270.0f, 180.0f, 0.0f};
   int i = static_cast<int>(f.direction);
-  if (direction != kHeadings[i] || speedBoost != f.speedBoost) PlaySound(Swish, 1.0f);
+  if (direction != kHeadings[i] || speedBoost != f.speedBoost) sounds.Play(SoundBank::Swish, 1.0f);
   rotateClockwise = RotateClockwise(CurrentRotation(), kAngles[i]);
   direction = kHeadings[i];
   if (direction == Direction::Up) rotate180 = true;
@@ -72,7 +72,7 @@ void Player::TapHeading(const DirectionField& f) {
 
 void Player::RotatingHeading(const DirectionField& f) {
   direction = Direction::Free;
-  PlaySound(Swish, 1.0f);
+  sounds.Play(SoundBank::Swish, 1.0f);
   float z = PlayerMath::Normalize360(f.GetTransform().GetRotation());
   float theta = f.spinSpeed > 0.0f ? PlayerMath::SnapToGrid(z, 45.0f) : z;
   directionFree = PlayerMath::FreeHeading(theta);
@@ -127,7 +127,7 @@ void Player::StickyLeaves() {
 }
 
 void Player::StickyStays() {
-  PlaySound(Splat, 0.5f);
+  sounds.Play(SoundBank::Splat, 0.5f);
   speed = 0.0f;
   isSticking = true;
 }
@@ -149,7 +149,7 @@ void Player::UseUp(DirectionField& f, bool leaveField) {
   f.UseUp(this);
   if (!leaveField) return;
   touchField = false;
-  if (grapplingHook) ResetGrapplingHook();
+  if (hook.grapplingHook) hook.ResetGrapplingHook();
 }
 
 void Player::AutomaticField() {
@@ -172,6 +172,6 @@ void Player::AutomaticField() {
     TapHeading(*f);
   if (f->destructable) {
     f->UseUp(this);
-    if (grapplingHook) ResetGrapplingHook();
+    if (hook.grapplingHook) hook.ResetGrapplingHook();
   }
 }

@@ -28,14 +28,14 @@ Vec3 UnitTowards(Vec3 from, Vec3 to) {
 // a trigger overlap attaches too, and there the hook stays as it is.
 void Player::AttachToTop(Object& top, bool resetHook) {
   DropFollowedSign();
-  PlaySound(Plop, 1.0f);
+  sounds.Play(SoundBank::Plop, 1.0f);
   canTouch = false;
   direction = Direction::Free;
   spinningObject = &top;
   isSpinning = true;
   SetTrigger(top, true);
   relativeDistance = GetTransform().GetPosition() - top.transform.GetPosition();
-  if (resetHook && !GameSettings::coopMode && grapplingHook) ResetGrapplingHook();
+  if (resetHook && !GameSettings::coopMode && hook.grapplingHook) hook.ResetGrapplingHook();
 }
 
 void Player::Spinning() {
@@ -63,7 +63,7 @@ void Player::Spinning() {
   if (!GameSettings::canDetectTouch) return;
   int n = Input::TouchCount();
   for (int i = 0; i < n; ++i)
-    if (Input::GetTouch(i).phase == TouchPhase::Began && InTouchArea(i)) LetGo(*top, d, a);
+    if (Input::GetTouch(i).phase == TouchPhase::Began && touch.InTouchArea(i)) LetGo(*top, d, a);
 }
 
 // Off along the line from the top's centre through the character, at the plain speed.

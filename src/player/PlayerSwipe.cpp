@@ -18,57 +18,17 @@ SwipeKind KindOf(const DirectionField& f) {
 }
 }  // namespace
 
-void Player::Swipe() {
-  int n = Input::TouchCount();
-  for (int i = 0; i < n; ++i) {
-    Touch t = Input::GetTouch(i);
-    switch (t.phase) {
-      case TouchPhase::Began:
-        fingerUp = fingerDown = t.position;
-        break;
-      case TouchPhase::Moved:
-        checkTouch = true;
-        fingerDown = t.position;
-        CheckSwipe();
-        break;
-      case TouchPhase::Ended:
-        fingerDown = t.position;
-        CheckSwipe();
-        checkTouch = true;
-        checkTouchSwimming = true;
-        break;
-      default:
-        break;
-    }
-  }
-}
-
-void Player::CheckSwipe() {
-  float dy = fingerDown.y - fingerUp.y;
-  float dx = fingerDown.x - fingerUp.x;
-  float ady = std::fabs(dy);
-  float adx = std::fabs(dx);
-  if (ady > swipeThreshold && ady > adx) {
-    dy > 0.0f ? OnSwipeUp() : OnSwipeDown();
-  } else if (adx > swipeThreshold && ady < adx) {
-    dx > 0.0f ? OnSwipeRight() : OnSwipeLeft();
-  } else {
-    return;  // the start point stays
-  }
-  fingerUp = fingerDown;
-}
-
 void Player::OnSwipeUp() { OnSwipe(Direction::Up, true, true); }
 void Player::OnSwipeDown() { OnSwipe(Direction::Down, true, false); }
 void Player::OnSwipeRight() { OnSwipe(Direction::Right, false, true); }
 void Player::OnSwipeLeft() { OnSwipe(Direction::Left, false, false); }
 
 void Player::OnSwipe(Direction d, bool vertical, bool up) {
-  if (!checkTouch) return;
-  checkTouch = false;
+  if (!touch.checkTouch) return;
+  touch.checkTouch = false;
   if (isFreeMovement) {
-    if (!checkTouchSwimming) return;
-    checkTouchSwimming = false;
+    if (!touch.checkTouchSwimming) return;
+    touch.checkTouchSwimming = false;
     ChangeDirection(d);
     return;
   }
@@ -77,7 +37,7 @@ void Player::OnSwipe(Direction d, bool vertical, bool up) {
   switch (KindOf(*f)) {
     case SwipeKind::Swipe:
       if (!touchField) return;
-      PlaySound(Swish, 1.0f);
+      sounds.Play(SoundBank::Swish, 1.0f);
       ChangeDirection(d);
       break;
     case SwipeKind::SwipeMove:
@@ -103,7 +63,7 @@ void Player::OnSwipe(Direction d, bool vertical, bool up) {
 void Player::SwipeMoving(DirectionField& f, bool vertical, bool up) {
   auto axis = vertical ? DirectionField::MoveDirection::Vertical : DirectionField::MoveDirection::Horizontal;
   if (f.moveDirection != axis || !touchField) return;
-  PlaySound(Swish, 1.0f);
+  sounds.Play(SoundBank::Swish, 1.0f);
   swipeSpinning = false;
   f.RelativePos();
   f.move1 = up;

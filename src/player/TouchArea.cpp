@@ -1,5 +1,8 @@
 #include "player/TouchArea.h"
 
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+
 float TouchArea::TopStrip(int height) { return 200.0f * static_cast<float>(height) / 1920.0f; }
 
 float TouchArea::Band(int height, float range) { return range * (static_cast<float>(height) / 1920.0f); }
@@ -30,4 +33,9 @@ bool TouchArea::InEarliestZone(Vec2 p, int height, float range, bool coop, int r
 bool TouchArea::Contains(Vec2 p, int height) const {
   float fromTop = static_cast<float>(height) - p.y;
   return x1 <= p.x && p.x <= x2 && y1 <= fromTop && fromTop <= y2;
+}
+
+bool TouchArea::ContainsTouch(int touchNr) const {
+  if (touchNr < 0 || touchNr >= Input::TouchCount()) return false;
+  return Contains(Input::GetTouch(touchNr).position, Screen::height);
 }

@@ -3,7 +3,8 @@
 #include "platform/core/Vec.h"
 
 // The part of the screen a character takes taps and its start drag from.
-// Bounds are pixels for GameSettings::CheckTouch, whose y counts from the top.
+// Bounds are pixels with y counted from the top; every touch test of the game
+// goes through here.
 struct TouchArea {
   float x1 = 0.0f;
   float y1 = 0.0f;
@@ -23,6 +24,8 @@ struct TouchArea {
   static bool InDragArea(Vec2 p, int width, int height, float range, bool coop, int role);
   // Where the followed finger is looked for; y from the bottom, strict bounds.
   static bool InEarliestZone(Vec2 p, int height, float range, bool coop, int role);
-  // The CheckTouch test of these bounds for a touch at p (y from the bottom).
+  // The bounds, inclusive, hold a point p given with y from the bottom.
   bool Contains(Vec2 p, int height) const;
+  // They hold touch `touchNr` of this frame (false for a touch that does not exist).
+  bool ContainsTouch(int touchNr) const;
 };

@@ -103,14 +103,12 @@ class GameSettings : public Component {
   // A new audio source on `target` with these settings; it plays only if `playAwake`.
   static AudioSource* AddAudio(Object& target, std::string_view clip, bool loop, bool playAwake, float vol,
                                float minDist);
+  // The volume of a sound effect played at share `k` of the player's effect volume; 0 with the effects off.
+  static float SfxVolume(float k) { return sfx ? sfxValue * k / 100.0f : 0.0f; }
   // Puts a text lookup for `language` in use; `language` itself is the caller's to set.
   static void ChangeLanguage(Language language);
   // Where the text lookup reads the language when it is first built.
   static void ConnectLanguageSource();
-  // Touch `touchNr` lies at x1 <= x <= x2 and y1 <= H - y <= y2 (pixels, y1 and y2 from the top).
-  static bool CheckTouch(float x1, float y1, float x2, float y2, int touchNr);
-  // The same test on the mouse pointer.
-  static bool CheckMouse(float x1, float y1, float x2, float y2);
 
  private:
   void FindStartScreenObjects();

@@ -1,5 +1,6 @@
 #include "state/SaveMigration.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -26,19 +27,30 @@ void SaveMigration::Run() {
   Log::Info("Speicherstand wurde vom alten zum neuen konvertiert!");
 }
 
+// The older store's values are taken as far as they make sense: a level counter
+// stays within its campaign (1 to the end + 1, "all played"), a missing or
+// foreign one unlocks Level 1 instead of nothing, and a volume stays a percentage.
+int SaveMigration::LevelCounter(const char* key, int campaignEnd) const {
+  return std::clamp(plain_.GetInt(key, 1), 1, campaignEnd + 1);
+}
+
+float SaveMigration::Volume(const char* key) const {
+  return static_cast<float>(std::clamp(plain_.GetInt(key, freshVolume), 0, 100));
+}
+
 void SaveMigration::ReadIntoState() {
   using G = GameSettings;
   G::curChar1 = G::curChar2 = G::curChar = 0;
-  G::levelSP = plain_.GetInt(SaveKeys::levelSP);
-  G::levelCP = plain_.GetInt(SaveKeys::levelCP);
+  G::levelSP = LevelCounter(SaveKeys::levelSP, singlePlayerEnd);
+  G::levelCP = LevelCounter(SaveKeys::levelCP, coopEnd);
   G::sfx = plain_.GetInt(SaveKeys::sfx) != 0;
   G::music = plain_.GetInt(SaveKeys::music) != 0;
   // The older version knew only English and German; anything else keeps the language that is set.
   int oldLanguage = plain_.GetInt(SaveKeys::language);
   if (oldLanguage == 1) G::language = Language::English;
   if (oldLanguage == 2) G::language = Language::German;
-  G::sfxValue = static_cast<float>(plain_.GetInt(SaveKeys::sfxValue));
-  G::musicValue = static_cast<float>(plain_.GetInt(SaveKeys::musicValue));
+  G::sfxValue = Volume(SaveKeys::sfxValue);
+  G::musicValue = Volume(SaveKeys::musicValue);
 }
 
 void SaveMigration::CopyToStore() {

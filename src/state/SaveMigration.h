@@ -19,6 +19,9 @@ class SaveMigration {
   // Durable steps: seven copied values, the commit, then one delete per plain key.
   static constexpr int copySteps = 7;
   static constexpr int stepCount = copySteps + 1 + static_cast<int>(plainKeys.size());
+  static constexpr int singlePlayerEnd = 510;  // the last level of each campaign
+  static constexpr int coopEnd = 40;
+  static constexpr int freshVolume = 50;  // what a fresh start sets, for a volume the older store lacks
 
   SaveMigration(PlainStore& plain, PreferenceStore& store) : plain_(plain), store_(store) {}
 
@@ -35,6 +38,8 @@ class SaveMigration {
 
  private:
   void ReadIntoState();
+  int LevelCounter(const char* key, int campaignEnd) const;
+  float Volume(const char* key) const;
   void CopyToStore();
   void Commit();
   void DeletePlainKeys();

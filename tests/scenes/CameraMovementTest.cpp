@@ -40,10 +40,14 @@ TEST_F(CameraMovementTest, FollowsTheCharacterUpTheLevel) {
   RunFrames(1);
   Object* cam = Find("Main Camera");
   Player* p = PlayerNamed();
-  for (float y : {3.0f, 18.0f, -2.0f}) {
-    p->GetTransform().SetPosition({0.0f, y, 0.0f});
+  // The top side stands at y = 20: the camera stops 4.5 below it and never goes below 0.
+  struct Case {
+    float y, cameraY;
+  } cases[] = {{3.0f, 3.0f}, {18.0f, 15.5f}, {15.5f, 15.5f}, {-2.0f, 0.0f}};
+  for (const Case& c : cases) {
+    p->GetTransform().SetPosition({0.0f, c.y, 0.0f});
     RunFrames(1);
-    EXPECT_EQ(cam->transform.GetPosition().y, CameraMovement::FollowY(y, 20.0f, 4.5f)) << y;
+    EXPECT_EQ(cam->transform.GetPosition().y, c.cameraY) << c.y;
     EXPECT_EQ(cam->transform.GetPosition().z, -100.0f);
   }
 }

@@ -173,13 +173,13 @@ TEST_F(PlayerContacts, WaterCountsOverlappingAreasAndFastWaterKeepsItsSpeed) {
   ASSERT_TRUE(RunUntil([&] { return p->waterCount == 2; }));
   ASSERT_TRUE(RunUntil([&] { return p->waterCount == 1; }));
   EXPECT_TRUE(p->isFreeMovement);
-  EXPECT_TRUE(p->sourceBubble->IsPlaying());
+  EXPECT_TRUE(p->sounds.Source(SoundBank::Bubble)->IsPlaying());
   EXPECT_TRUE(trail->IsEmitting());
   ASSERT_TRUE(RunUntil([&] { return p->speedBoost == 1.5f; }));
   EXPECT_EQ(p->speed, p->normalSpeed * 1.5f);
   ASSERT_TRUE(RunUntil([&] { return p->waterCount == 0; }));
   EXPECT_FALSE(p->isFreeMovement);
-  EXPECT_FALSE(p->sourceBubble->IsPlaying());
+  EXPECT_FALSE(p->sounds.Source(SoundBank::Bubble)->IsPlaying());
   EXPECT_FALSE(trail->IsEmitting());
   EXPECT_EQ(p->speed, p->normalSpeed * 1.5f);
 }

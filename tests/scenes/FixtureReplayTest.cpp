@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "SceneTestSupport.h"
+#include "level/BarrierControl.h"
+#include "player/CameraMovement.h"
+#include "player/Player.h"
 
 namespace {
 class FixtureReplay : public SceneTest, public ::testing::WithParamInterface<const char*> {};
@@ -24,6 +27,68 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureReplay,
                                            "SignDestructibleLevel", "SignPlaceholderLevel", "SignSnapLevel",
                                            "SignTallLevel", "SignWallsLevel", "SignRotatingLevel",
                                            "SignSwipeLevel", "SignCoopLevel"));
+
+// The replays built not to finish, each with what it shows instead.
+class HeldReplay : public SceneTest {
+ protected:
+  Player* Play(const std::string& name) {
+    Bootstrap(name);
+    Load(name);
+    PlayInput(name + ".input");
+    RunFrames(1);
+    Object* o = Find("Player");
+    return o ? o->GetComponent<Player>() : nullptr;
+  }
+};
+
+// Launched at frame 12 under a top side without a shape: it stops 0.704999
+// below that side (y 10) and stays there, still travelling, never finished.
+TEST_F(HeldReplay, TheTravelLimitHoldsTheCharacterUnderAShapelessTop) {
+  Player* p = Play("PlayerLimitLevel");
+  ASSERT_NE(p, nullptr);
+  RunFrames(360);  // 13.4 units at 3 per second: 4.5 s after the launch
+  EXPECT_EQ(p->GetTransform().GetPosition().y, 10.0f - 0.704999f);
+  EXPECT_TRUE(p->isMoving);
+  EXPECT_FALSE(p->finishPlayer);
+  EXPECT_EQ(SceneManager::Instance().ActiveName(), "PlayerLimitLevel");
+}
+
+// Turned right by the sign, the character crosses x = 3.125 into the next
+// column: the camera pans to 6.25, and with walls in the level nothing is lost.
+TEST_F(HeldReplay, BetweenWallsTheCameraPansAndNothingIsLost) {
+  Player* p = Play("PlayerWallsLevel");
+  ASSERT_NE(p, nullptr);
+  RunFrames(200);
+  EXPECT_EQ(p->direction, Player::Direction::Right);
+  EXPECT_GT(p->GetTransform().GetPosition().x, 3.125f);
+  EXPECT_EQ(Find("Main Camera")->GetComponent<CameraMovement>()->posX, 6.25f);
+  EXPECT_FALSE(p->isLosing);
+  EXPECT_FALSE(p->isDead);
+}
+
+// The first barrier is passed and armed on the way out; the armed one beyond
+// it ends the run: the character dies below it, and the level starts again.
+TEST_F(HeldReplay, TheFirstBarrierIsPassedAndTheArmedOneLoses) {
+  Player* p = Play("ContactBarrierLevel");
+  ASSERT_NE(p, nullptr);
+  BarrierControl* first = nullptr;
+  for (auto& o : SceneManager::Instance().Active().Objects())
+    if (auto* b = o->GetComponent<BarrierControl>(); b && o->transform.GetPosition().y == -1.0f) first = b;
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->activated);
+  int frames = 0;
+  while (!p->isDead && frames < 300) {
+    RunFrames(1);
+    ++frames;
+  }
+  ASSERT_TRUE(p->isDead);
+  EXPECT_TRUE(first->activated) << "armed by leaving it";
+  EXPECT_GT(p->GetTransform().GetPosition().y, -1.0f);
+  EXPECT_LT(p->GetTransform().GetPosition().y, 2.0f);
+  RunSeconds(0.7f);
+  EXPECT_EQ(SceneManager::Instance().ActiveName(), "ContactBarrierLevel");
+  EXPECT_FALSE(Find("Player")->GetComponent<Player>()->isDead) << "started again";
+}
 
 // The others hold their character somewhere on purpose (the travel limit, a barrier, a top); their
 // inputs must still read and play without a fault.

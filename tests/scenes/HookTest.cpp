@@ -20,17 +20,17 @@ class PlayerHook : public PlayerScene {
   Object& Put(const std::string& templ, Vec3 at) {
     return SceneLoader::Instantiate(templ, SceneManager::Instance().Active(), at, 0.0f);
   }
-  Object* Marker(Player& p) { return p.grappleHookTarget.Get(); }
-  Object* Head(Player& p) { return p.lineMovement.Get(); }
+  Object* Marker(Player& p) { return p.hook.grappleHookTarget.Get(); }
+  Object* Head(Player& p) { return p.hook.lineMovement.Get(); }
 };
 
 TEST_F(PlayerHook, SetUpMakesTheHookObjectsHidden) {
   Player* p = Start();
-  ASSERT_TRUE(p->rope && p->lineMovement && p->grappleHookTarget && p->hookPS);
-  EXPECT_FALSE(p->rope->ActiveSelf());
+  ASSERT_TRUE(p->hook.rope && p->hook.lineMovement && p->hook.grappleHookTarget && p->hook.hookPS);
+  EXPECT_FALSE(p->hook.rope->ActiveSelf());
   EXPECT_FALSE(Head(*p)->ActiveSelf());
   EXPECT_FALSE(Marker(*p)->ActiveSelf());
-  EXPECT_EQ(p->lineMovementScript, Head(*p)->GetComponent<LineMovement>());
+  EXPECT_EQ(p->hook.lineMovementScript, Head(*p)->GetComponent<LineMovement>());
 }
 
 struct AimCase {
@@ -49,17 +49,17 @@ TEST_P(PlayerHookAim, FindsTheNearestVisibleCandidateWithinReach) {
   p->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
   // The level's sides lie on a layer the hook does not look at.
   for (const char* side : {"TopSide", "BottomSide"}) SceneManager::Instance().FindWithTag(side)->layer = 1;
-  p->objectDetection = 1;
+  p->hook.objectDetection = 1;
   Object& sign = Put("sign_tap", c.sign);
   Object* other = c.otherTempl ? &Put(c.otherTempl, c.other) : nullptr;
   RunFrames(1);  // the shapes join the physics world
-  Object* found = p->FindClosestEnemy(0.0f, 10.0f);
+  Object* found = p->hook.FindClosestEnemy(0.0f, 10.0f);
   std::string expected = c.expected;
   if (expected == "none") {
-    EXPECT_TRUE(p->notFound);
+    EXPECT_TRUE(p->hook.notFound);
     EXPECT_EQ(found, &p->GetObject());
   } else {
-    EXPECT_FALSE(p->notFound);
+    EXPECT_FALSE(p->hook.notFound);
     EXPECT_EQ(found, expected == "sign" ? &sign : other);
   }
 }
@@ -82,20 +82,20 @@ TEST_F(PlayerHook, AimShootAndPullTowardsTheSign) {
   for (auto& o : SceneManager::Instance().Active().Objects())
     if (o->GetComponent<DirectionField>()) sign = o.get();
   sign->tag = "Direction";
-  p->grapplingHook = true;
+  p->hook.grapplingHook = true;
   p->GetTransform().SetPosition({0.0f, -2.0f, 0.0f});
   Launch(*p);
   RunFrames(2);
-  ASSERT_FALSE(p->notFound);
+  ASSERT_FALSE(p->hook.notFound);
   ASSERT_TRUE(Marker(*p)->ActiveSelf());
   Vec3 s = sign->transform.GetPosition();
   EXPECT_EQ(Marker(*p)->transform.GetPosition(), (Vec3{s.x, s.y, s.z - 1.0f}));
   Tap(540.0f, kTapY);
   RunFrames(1);
-  ASSERT_TRUE(p->shotGrapplingHook);
+  ASSERT_TRUE(p->hook.shotGrapplingHook);
   EXPECT_FLOAT_EQ(p->speed, p->normalSpeed * 0.5f);
   EXPECT_TRUE(Head(*p)->ActiveSelf());
-  EXPECT_TRUE(p->rope->ActiveSelf());
+  EXPECT_TRUE(p->hook.rope->ActiveSelf());
   EXPECT_FALSE(Marker(*p)->ActiveSelf());
   auto* head = Head(*p)->GetComponent<LineMovement>();
   for (int i = 0; i < 120 && !head->reachedTarget; ++i) RunFrames(1);
@@ -105,36 +105,36 @@ TEST_F(PlayerHook, AimShootAndPullTowardsTheSign) {
   EXPECT_FLOAT_EQ(p->speed, p->normalSpeed * p->speedBoost);
   for (int i = 0; i < 120 && !p->touchField; ++i) RunFrames(1);
   ASSERT_TRUE(p->touchField);  // arrived: the hook comes back
-  EXPECT_FALSE(p->shotGrapplingHook);
+  EXPECT_FALSE(p->hook.shotGrapplingHook);
   EXPECT_FALSE(Head(*p)->ActiveSelf());
 }
 
 TEST_F(PlayerHook, BelowTheFloorTheMarkerHidesAndTapsDoNotShoot) {
   Player* p = Start();
   Put("sign_tap", {0.0f, 1.0f, 1.0f});
-  p->grapplingHook = true;
+  p->hook.grapplingHook = true;
   p->GetTransform().SetPosition({1.5f, -3.9f, 0.0f});
   Launch(*p);
   RunFrames(1);
   Tap(540.0f, kTapY);
   RunFrames(1);
   EXPECT_FALSE(Marker(*p)->ActiveSelf());
-  EXPECT_FALSE(p->shotGrapplingHook);
+  EXPECT_FALSE(p->hook.shotGrapplingHook);
 }
 
 TEST_F(PlayerHook, ARemovedTargetLeavesTheHookFlyingWithoutACrash) {
   Player* p = Start();
   Object& sign = Put("sign_destructible", {0.0f, 3.0f, 1.0f});
-  p->grapplingHook = true;
+  p->hook.grapplingHook = true;
   p->GetTransform().SetPosition({0.0f, -2.0f, 0.0f});
   Launch(*p);
   RunFrames(2);
   Tap(540.0f, kTapY);
   RunFrames(1);
-  ASSERT_TRUE(p->shotGrapplingHook);
+  ASSERT_TRUE(p->hook.shotGrapplingHook);
   SceneManager::Instance().Active().Destroy(sign);
   RunFrames(30);
-  EXPECT_FALSE(p->closestObject.Is(&sign));
+  EXPECT_FALSE(p->hook.closestObject.Is(&sign));
   EXPECT_FALSE(Head(*p)->GetComponent<LineMovement>()->reachedTarget);
 }
 
@@ -143,12 +143,12 @@ TEST_F(PlayerHook, TheRecordedRunPicksUpShootsAndArrives) {
   PlayInput("HookLevel.input");
   RunFrames(40);
   Player* p = PlayerNamed();
-  ASSERT_TRUE(p->grapplingHook);
+  ASSERT_TRUE(p->hook.grapplingHook);
   bool shot = false, pulled = false;
   for (int i = 0; i < 120 && !p->touchField; ++i) {
     RunFrames(1);
-    shot = shot || p->shotGrapplingHook;
-    pulled = pulled || p->isGrapplingMovement;
+    shot = shot || p->hook.shotGrapplingHook;
+    pulled = pulled || p->hook.isGrapplingMovement;
   }
   EXPECT_TRUE(shot);
   EXPECT_TRUE(pulled);

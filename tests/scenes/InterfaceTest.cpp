@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "PictureSupport.h"
 #include "SceneTestSupport.h"
 #include "interface/GameInterface.h"
 #include "platform/engine/Application.h"
@@ -153,6 +154,7 @@ TEST_F(InterfaceTest, ShieldOfferWithTooFewCoins) {
 
 TEST_F(InterfaceTest, BuyingTheShieldWithExactlyItsPrice) {
   GameSettings::coins = 500;
+  PreferenceStore::Instance().SetInt("Coins", 500);  // so that a 0 read back was written by the purchase
   GameInterface& gi = Start();
   Press(gi.shieldButton);
   ASSERT_TRUE(gi.buttonsUpgrade[0]->interactable);
@@ -172,6 +174,39 @@ TEST_F(InterfaceTest, BuyingTheShieldWithExactlyItsPrice) {
   EXPECT_FALSE(Visible(gi.activatedWindow));
 }
 
+// "Purchase" is logged for every confirmed offer, before the coins are counted.
+TEST_F(InterfaceTest, EveryConfirmedOfferLogsPurchase) {
+  GameSettings::coins = 700;
+  PreferenceStore::Instance().SetInt("Coins", 700);
+  GameInterface& gi = Start();
+  auto purchases = [] { return std::count(Log::Lines().begin(), Log::Lines().end(), "Purchase"); };
+  EXPECT_EQ(purchases(), 0);
+  Press(gi.shieldButton);
+  Press(gi.buttonsUpgrade[0]);
+  Press(gi.buttonsRequest[0]);
+  EXPECT_EQ(purchases(), 1);
+  EXPECT_EQ(PreferenceStore::Instance().GetInt("Coins"), 200);
+  gi.upgradeMenu = 0;  // the slow-motion offer's confirmation, with too few coins left
+  gi.TaskOnClickYes();
+  EXPECT_EQ(purchases(), 2);
+  EXPECT_FALSE(GameSettings::slowmo);
+  EXPECT_EQ(GameSettings::coins, 200);
+}
+
+// The recorded taps pause, press the flag (English to German), resume and open
+// the shield offer, which then reads in German.
+TEST_F(InterfaceTest, RecordedTapsSwitchToGermanAndOpenTheShieldOffer) {
+  GameSettings::coins = 620;
+  GameInterface& gi = Start();
+  PlayInput("InterfaceShieldGerman.input");
+  RunFrames(80);
+  EXPECT_EQ(GameSettings::language, Language::German);
+  EXPECT_EQ(PreferenceStore::Instance().GetInt("Language"), 2);
+  EXPECT_FALSE(LevelPause::paused);
+  EXPECT_TRUE(LevelPause::upgradeMenu);
+  EXPECT_EQ(gi.textUpgrade[0]->text, "Schild");
+}
+
 TEST_F(InterfaceTest, NoShieldButtonWithoutEnemies) {
   GameInterface& gi = Start("InterfaceNoEnemies");
   RunFrames(2);
@@ -182,14 +217,15 @@ TEST_F(InterfaceTest, NoShieldButtonWithoutEnemies) {
 }
 
 TEST_F(InterfaceTest, SlowMotionButtonTogglesThePaceOnceBought) {
-  GameSettings::coins = 1000;
+  GameSettings::coins = 1620;
   GameInterface& gi = Start();
   Press(gi.slowmoButton);
   Press(gi.buttonsUpgrade[0]);
   Press(gi.buttonsRequest[0]);
   EXPECT_TRUE(GameSettings::slowmo);
   EXPECT_EQ(GameSettings::gameSpeed, 0.5f);
-  EXPECT_EQ(GameSettings::coins, 0);
+  EXPECT_EQ(GameSettings::coins, 620);
+  EXPECT_EQ(PreferenceStore::Instance().GetInt("Coins"), 620);
   gi.TaskOnClickSlowmo();
   EXPECT_EQ(GameSettings::gameSpeed, 1.0f);
   gi.TaskOnClickSlowmo();
@@ -250,38 +286,57 @@ TEST_F(InterfaceTest, LanguageButtonCyclesAndSavesOneToFive) {
 class InterfaceScreenTest : public InterfaceTest {
  protected:
   InterfaceScreenTest() { drawing = true; }
-  std::filesystem::path Shot(const std::string& name) {
+  Picture Shot(const std::string& name) {
     const char* keep = std::getenv("TAPWAY_SHOT_DIR");
     auto dir = keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path();
-    auto file = dir / ("tapway_" + std::to_string(::getpid()) + "_" + name + ".png");
-    if (keep) file = dir / (name + ".png");
+    auto file =
+        keep ? dir / (name + ".png") : dir / ("tapway_" + std::to_string(::getpid()) + "_" + name + ".png");
     Engine::ScreenshotNextFrame(file.string());
     RunFrames(1);
-    return file;
+    Picture picture = Picture::Read(file);
+    EXPECT_EQ(picture.width, 1080) << file;
+    EXPECT_EQ(picture.height, 1920) << file;
+    if (!keep) std::filesystem::remove(file);
+    return picture;
+  }
+  // The panel's area.
+  static int Count(const Picture& p, bool (*kind)(Picture::Rgb)) {
+    return p.Count(kind, 120, 350, 960, 1500);
   }
 };
 
 TEST_F(InterfaceScreenTest, PauseOverlayAndShieldOfferDraw) {
   GameSettings::coins = 620;
+  Picture pauses[2], offers[2];
   for (Language lang : {Language::English, Language::German}) {
+    int i = lang == Language::English ? 0 : 1;
+    std::string tag = i == 0 ? "en" : "de";
     GameSettings::language = lang;
     GameSettings::ChangeLanguage(lang);
     GameInterface& gi = Start();
     RunSeconds(3.0f);
+    Picture playing = Shot("playing_" + tag);
     Press(gi.menuButton);
     RunFrames(1);
-    std::string tag = lang == Language::English ? "en" : "de";
-    auto pause = Shot("pause_" + tag);
-    EXPECT_TRUE(std::filesystem::exists(pause));
+    pauses[i] = Shot("pause_" + tag);
+    // The level is dimmed behind the panel; the panel holds the four blue buttons.
+    EXPECT_TRUE(Picture::Light(playing.At(100, 1600)));
+    EXPECT_TRUE(Picture::Dim(pauses[i].At(100, 1600)));
+    EXPECT_LT(Count(playing, Picture::Blue), 1000);
+    EXPECT_GT(Count(pauses[i], Picture::Blue), 10000);
     Press(gi.continueButton);
     Press(gi.shieldButton);
-    auto offer = Shot("shield_" + tag);
-    EXPECT_TRUE(std::filesystem::exists(offer));
-    EXPECT_EQ(gi.textUpgrade[0]->text,
-              lang == Language::English ? "Shield" : World::Localisation().GetText("TXT_SHIELD"));
-    if (!std::getenv("TAPWAY_SHOT_DIR")) {
-      std::filesystem::remove(pause);
-      std::filesystem::remove(offer);
-    }
+    offers[i] = Shot("shield_" + tag);
+    // The offer: dimmed level, one blue buy button (and the small back button), two gold coins.
+    EXPECT_TRUE(Picture::Dim(offers[i].At(100, 1600)));
+    EXPECT_TRUE(Picture::Blue(offers[i].At(340, 1130)));
+    EXPECT_GT(Count(offers[i], Picture::Blue), 2000);
+    EXPECT_LT(Count(offers[i], Picture::Blue), 6000);
+    EXPECT_GT(Count(offers[i], Picture::Golden), 200);
+    EXPECT_EQ(gi.textUpgrade[0]->text, lang == Language::English ? "Shield" : "Schild");
   }
+  // The titles read differently in the two languages; the level under the panels does not.
+  EXPECT_GT(pauses[0].Differing(pauses[1], 420, 540), 2000);
+  EXPECT_GT(offers[0].Differing(offers[1], 380, 520), 2000);
+  EXPECT_EQ(pauses[0].Differing(pauses[1], 0, 40), 0);
 }

@@ -92,10 +92,33 @@ TEST_F(OutcomeTest, LastLevelOfEachCampaignLeadsToTheCredits) {
     P().NextLevel();
     RunFrames(1);
     EXPECT_EQ(GameSettings::curLevel, coop ? 41 : 511);
-    EXPECT_EQ(Active(), LevelScenes::Exists("Credits") ? "Credits" : "MainMenu");
+    EXPECT_EQ(Active(), "Credits");
   }
   EXPECT_EQ(Calls("Progress").size(), 50u) << "level 510 reports all fifty achievements; co-op none";
   EXPECT_EQ(PreferenceStore::Instance().GetInt("CP"), 2);
+}
+
+// Every multiple of ten up to the level just completed is reported, from
+// achievement 10 on, with progress 100: nothing before 10, one at 10 to 19, two at 20.
+TEST_F(OutcomeTest, AchievementsGoOutForEveryTenLevelsReached) {
+  const struct {
+    int level, reported;
+  } cases[] = {{9, 0}, {10, 1}, {11, 1}, {19, 1}, {20, 2}, {21, 2}, {499, 49}, {500, 50}, {510, 50}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    GameSettings::curLevel = c.level;
+    GameSettings::levelSP = c.level;
+    PlaceAt(c.level + 3);
+    size_t before = Calls("Progress").size();
+    P().NextLevel();
+    RunFrames(1);
+    std::vector<Call> calls = Calls("Progress");
+    std::vector<Call> reported(calls.begin() + static_cast<long>(before), calls.end());
+    std::vector<Call> expected;
+    for (int n = 1; n <= c.reported; ++n)
+      expected.push_back({"Progress", "tapway.achievement.levels" + std::to_string(10 * n), 100});
+    EXPECT_EQ(reported, expected);
+  }
 }
 
 TEST_F(OutcomeTest, LevelOutsideTheBuildListGoesBackToTheMainMenu) {

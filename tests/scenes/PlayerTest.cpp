@@ -30,7 +30,7 @@ TEST_F(PlayerTest, FingerOutsideTheEarliestZoneStopsTheFollowStep) {
   Touch(InputEventKind::Move, 0, kWorldOneX, 1800.0f);  // into the top strip
   RunFrames(2);
   EXPECT_TRUE(p->isFollowing);
-  EXPECT_EQ(p->earliestTouch1, 2);  // n + 1: names no touch
+  EXPECT_EQ(p->touch.earliestTouch1, 2);  // n + 1: names no touch
   EXPECT_EQ(Pos(*p).x, x);
 }
 
@@ -149,7 +149,7 @@ TEST_F(PlayerTest, ASwipeNeedsMoreThanTheThresholdAlongOneAxis) {
     Touch(InputEventKind::Move, 0, 500.0f + c.dx, 800.0f + c.dy);
     RunFrames(1);
     EXPECT_EQ(p->direction, c.heading) << c.dx << "," << c.dy;
-    EXPECT_EQ(p->fingerUp == Vec2(500.0f + c.dx, 800.0f + c.dy), c.fingerUpMoved) << c.dx << "," << c.dy;
+    EXPECT_EQ(p->touch.fingerUp == Vec2(500.0f + c.dx, 800.0f + c.dy), c.fingerUpMoved) << c.dx << "," << c.dy;
     Touch(InputEventKind::Up, 0, 500.0f + c.dx, 800.0f + c.dy);
     RunFrames(1);
   }

@@ -43,6 +43,8 @@ class SceneTest : public ::testing::Test {
     Engine::Setup setup;
     setup.headless = true;
     setup.drawing = drawing;
+    setup.width = screenWidth;
+    setup.height = screenHeight;
     setup.contentDir = TAPWAY_CONTENT_DIR;
     setup.dataDir = dataDir_.string();
     std::string error;
@@ -92,6 +94,8 @@ class SceneTest : public ::testing::Test {
   }
 
   bool drawing = false;  // set before SetUp runs (in the test's constructor) for screenshot tests
+  int screenWidth = 1080;   // pixels of the off-screen surface; set before SetUp like `drawing`
+  int screenHeight = 1920;  // pixels
 
  private:
   std::filesystem::path dataDir_;

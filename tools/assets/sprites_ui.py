@@ -106,6 +106,31 @@ def icon_music(on):
     return note() + [path("M16,16 L112,112", stroke=INK, sw=18), path("M16,16 L112,112", stroke=CORAL, sw=8)]
 
 
+def icon_privacy():
+    # A page with a small shield: the privacy policy.
+    return [rect(26, 12, 62, 86, rx=10, fill=PAPER),
+            path("M40,34 L74,34 M40,50 L74,50 M40,66 L60,66", stroke=MIST, sw=7),
+            path("M88,60 L114,70 Q114,104 88,118 Q62,104 62,70 Z", fill=LEAF)]
+
+
+def icon_exit():
+    # An open door with an arrow leaving through it.
+    return [rect(22, 14, 56, 100, rx=8, fill=PAPER), circle(66, 66, 6, fill=INK, stroke=None),
+            path("M74,64 L112,64", stroke=INK, sw=20), path("M74,64 L112,64", stroke=PAPER, sw=9),
+            poly([(98, 44), (120, 64), (98, 84)], fill=PAPER)]
+
+
+def icon_login():
+    # A person's head and shoulders: signing in to the game services.
+    return [circle(64, 44, 24, fill=PAPER), path("M22,112 Q22,74 64,74 Q106,74 106,112 Z", fill=PAPER)]
+
+
+def select_glow():
+    # The marker behind the chosen look: a soft golden frame.
+    return [rect(6, 6, 244, 84, rx=40, fill="none", stroke=SUN, sw=10),
+            rect(16, 16, 224, 64, rx=32, fill="none", stroke=PAPER, sw=4, extra='stroke-opacity="0.7"')]
+
+
 def stripes(colours, vertical, weights=None):
     weights = weights or [1] * len(colours)
     total, pos, body, r, n = sum(weights), 0.0, [], 6, len(colours)
@@ -193,6 +218,7 @@ LETTERS = [
 
 
 def logo():
+    # The canvas reaches below the descenders of p and y with their outline and shadow (180 + 8 + 20).
     # Stroke lettering: the rasteriser draws no <text>, and round strokes look friendlier anyway.
     shadow = [path(d, stroke=INK, sw=40, extra='stroke-opacity="0.2"') for d, _ in LETTERS]
     outline = [path(d, stroke=INK, sw=38) for d, _ in LETTERS]
@@ -218,12 +244,13 @@ def sprites():
         "icon_leaderboard": icon_leaderboard(), "icon_achievements": icon_achievements(),
         "icon_framerate": icon_framerate(), "icon_back": icon_back(),
         "icon_page_left": page_arrow(False), "icon_page_right": page_arrow(True), "maker_mark": maker_mark(),
+        "icon_privacy": icon_privacy(), "icon_exit": icon_exit(), "icon_login": icon_login(),
     }
     out = {k: (v, 128, 128) for k, v in sq.items()}
     out.update({k: (v, 120, 80) for k, v in flags().items()})
     out.update({
         "button_wide": (button_wide(False), 256, 96), "button_wide_pressed": (button_wide(True), 256, 96),
-        "panel": (panel(), 256, 256), "logo": (logo(), 512, 192),
+        "panel": (panel(), 256, 256), "select_glow": (select_glow(), 256, 96), "logo": (logo(), 512, 216),
         "pixel": ([rect(0, 0, 8, 8, fill=PAPER, stroke=None)], 8, 8),
     })
     return out

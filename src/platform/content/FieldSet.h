@@ -1,10 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 
 #include "platform/content/FieldCodec.h"
 #include "platform/core/ComponentType.h"
+
+// A field is reached through a member pointer (members of a base class count
+// too) or through a callable T& -> M& that finds it in a part the component
+// holds, so that a part keeps the field names the content already uses.
+template <class Get, class T>
+concept FieldAccess = std::is_invocable_v<Get, T&> && std::is_lvalue_reference_v<std::invoke_result_t<Get, T&>>;
 
 // The one list of a component's fields: drives loading, `--report` and the
 // content checker. A component declares it in `static void Fields(FieldSet<T>&)`.
@@ -13,12 +21,13 @@ class FieldSet {
  public:
   explicit FieldSet(std::vector<FieldDesc>& out) : out_(out) {}
 
-  // A field that content sets and reports show; members of a base class count too.
-  template <class M, class B>
-  requires std::is_base_of_v<B, T> FieldSet& Add(const char* name, M B::*member) {
-    FieldDesc d = Describe(name, member);
-    d.read = [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
-      FieldCodec<M>::Read(static_cast<T&>(c).*member, j, ctx);
+  // A field that content sets and reports show.
+  template <FieldAccess<T> Get>
+  FieldSet& Add(std::string name, Get get) {
+    using M = std::remove_cvref_t<std::invoke_result_t<Get, T&>>;
+    FieldDesc d = Describe(std::move(name), get);
+    d.read = [get](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+      FieldCodec<M>::Read(std::invoke(get, static_cast<T&>(c)), j, ctx);
     };
     out_.push_back(std::move(d));
     return *this;
@@ -26,31 +35,32 @@ class FieldSet {
 
   // A field without a working initial value (a speed, a sound, a reference the
   // code follows): a component that leaves it out is a content error.
-  template <class M, class B>
-    requires std::is_base_of_v<B, T>
-  FieldSet& Required(const char* name, M B::*member) {
-    Add(name, member);
+  template <FieldAccess<T> Get>
+  FieldSet& Required(std::string name, Get get) {
+    Add(std::move(name), get);
     out_.back().required = true;
     return *this;
   }
 
   // Run-time state: reported, never read from content.
-  template <class M, class B>
-  requires std::is_base_of_v<B, T> FieldSet& Runtime(const char* name, M B::*member) {
-    FieldDesc d = Describe(name, member);
+  template <FieldAccess<T> Get>
+  FieldSet& Runtime(std::string name, Get get) {
+    FieldDesc d = Describe(std::move(name), get);
     d.content = false;
     out_.push_back(std::move(d));
     return *this;
   }
 
  private:
-  template <class M, class B>
-  static FieldDesc Describe(const char* name, M B::*member) {
+  template <class Get>
+  static FieldDesc Describe(std::string name, Get get) {
+    using M = std::remove_cvref_t<std::invoke_result_t<Get, T&>>;
     FieldDesc d;
-    d.name = name;
+    d.name = std::move(name);
     d.typeName = FieldCodec<M>::name;
-    d.write = [member](const Component& c, nlohmann::json& out) {
-      FieldCodec<M>::Write(static_cast<const T&>(c).*member, out);
+    d.write = [get](const Component& c, nlohmann::json& out) {
+      // Reading only: the access path is the same one loading uses.
+      FieldCodec<M>::Write(std::invoke(get, const_cast<T&>(static_cast<const T&>(c))), out);
     };
     return d;
   }
@@ -79,11 +89,11 @@ ComponentType DescribeComponent(std::string name) {
   t.type = std::type_index(typeid(T));
   t.create = [] { return std::make_unique<T>(); };
   DetectHooks<T>(t);
-  if constexpr (requires(FieldSet<T> & f) { T::Fields(f); }) {
+  if constexpr (requires(FieldSet<T>& f) { T::Fields(f); }) {
     FieldSet<T> f(t.fields);
     T::Fields(f);
   }
-  if constexpr (requires(OperationSet<T> & o) { T::Operations(o); }) {
+  if constexpr (requires(OperationSet<T>& o) { T::Operations(o); }) {
     OperationSet<T> o(t.operations);
     T::Operations(o);
   }

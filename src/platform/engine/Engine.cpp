@@ -17,6 +17,7 @@
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/services/GameServices.h"
 #include "platform/store/PlainStore.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/store/PreferenceStore.h"
@@ -60,6 +61,8 @@ bool Engine::Start(const Setup& setup, std::string& error) {
   if (setup.headless) {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
     SDL_setenv("SDL_RENDER_DRIVER", "software", 0);
+    // SDL would turn SIGTERM and SIGINT into events that a headless run never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot start SDL: ") + SDL_GetError();
@@ -122,6 +125,7 @@ void Engine::Frame(float realSeconds) {
   ForwardTouchesToUi();
   Time::Advance(realSeconds);
   scenes.RunStarts();
+  GameServices::DeliverAnswers();  // the provider's answers, on this thread
   PhysicsWorld::Instance().Step(Time::deltaTime);
   scenes.RunUpdates();
   Scheduler::Instance().RunDue(Time::time);

@@ -8,11 +8,13 @@
 #include "platform/content/ContentError.h"
 #include "platform/content/SceneLoader.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Report.h"
+#include "platform/engine/StopSignals.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputReplayer.h"
@@ -36,13 +38,19 @@ std::string SceneToLoad(const LaunchOptions& o) {
   return o.scene;
 }
 
-// Waits out the rest of the frame when a frame-rate target is set (window only).
-void Pace(Uint64 frameStart) {
-  if (Time::targetFrameRate <= 0) return;
-  double budget = 1.0 / Time::targetFrameRate;
-  double spent =
-      static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
-  if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+// Waits for the next frame's slot (window only). The slots keep a fixed rhythm, so a
+// sleep that ends late is made up on the next frame instead of slowing the game down.
+void Pace(Uint64& deadline) {
+  if (Time::targetFrameRate <= 0) {
+    deadline = 0;
+    return;
+  }
+  Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 budget = frequency / static_cast<Uint64>(Time::targetFrameRate);
+  Uint64 now = SDL_GetPerformanceCounter();
+  if (deadline == 0 || now > deadline + budget) deadline = now;  // fell behind: a new rhythm from here
+  deadline += budget;
+  if (now < deadline) SDL_Delay(static_cast<Uint32>((deadline - now) * 1000 / frequency));
 }
 
 int RunFrames(const LaunchOptions& o, InputReplayer* replayer) {
@@ -50,8 +58,9 @@ int RunFrames(const LaunchOptions& o, InputReplayer* replayer) {
   if (frames < 0 && replayer && o.headless)
     frames = replayer->LastFrame() + 120;  // let the last touch play out
   Uint64 last = SDL_GetPerformanceCounter();
+  Uint64 deadline = 0;
   int run = 0;
-  while ((frames < 0 || run < frames) && !Application::QuitRequested()) {
+  while ((frames < 0 || run < frames) && !Application::QuitRequested() && !StopSignals::Requested()) {
     Uint64 start = SDL_GetPerformanceCounter();
     if (!o.headless) Engine::PumpEvents();
     float dt = kFixedStep;
@@ -62,13 +71,27 @@ int RunFrames(const LaunchOptions& o, InputReplayer* replayer) {
       Engine::ScreenshotNextFrame(o.screenshotFile);
     Engine::Frame(dt);
     ++run;
-    if (!o.headless) Pace(start);
+    if (!o.headless) Pace(deadline);
   }
   return run;
+}
+
+// A --scene that names nothing ends the run before anything starts, in one line.
+bool SceneExists(const LaunchOptions& o) {
+  if (o.scene.empty()) return true;  // the build list's first scene, checked when it loads
+  if (!o.contentDir.empty()) Paths::SetContentDir(o.contentDir);
+  for (const auto& dir : o.sceneDirs) SceneLoader::AddSceneFolder(dir);
+  std::string scene = SceneToLoad(o);
+  if (SceneLoader::FindSceneFile(scene)) return true;
+  std::cerr << "tapway: no scene named '" << scene << "' in " << (Paths::ContentDir() / "scenes").string()
+            << (o.sceneDirs.empty() ? "" : " or the --scene-dir folders") << '\n';
+  return false;
 }
 }  // namespace
 
 int RunGame(const LaunchOptions& o, const std::function<void(const std::string&)>& prepare) {
+  if (!SceneExists(o)) return 2;
+  if (o.headless) StopSignals::Install();
   Engine::Setup setup;
   setup.headless = o.headless;
   setup.drawing = !o.headless || !o.screenshotFile.empty();

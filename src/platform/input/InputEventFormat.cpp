@@ -58,7 +58,9 @@ class LineReader {
   InputEvent Parse(const std::vector<std::string_view>& t) const {
     if (t.size() != 5) Fail("expected 5 columns (frame kind finger x y), got " + std::to_string(t.size()));
     InputEvent e;
-    if (!ReadNumber(t[0], e.frame) || e.frame < 0) Fail("frame must be a whole number from 0");
+    // Bounded so that a run's frame count (last frame + the play-out) cannot overflow.
+    if (!ReadNumber(t[0], e.frame) || e.frame < 0 || e.frame > InputEventFormat::kMaxFrame)
+      Fail("frame must be a whole number from 0 to " + std::to_string(InputEventFormat::kMaxFrame));
     e.kind = Kind(t[1]);
     if (e.kind == InputEventKind::Key) {
       auto key = KeyCodes::FromName(t[2]);

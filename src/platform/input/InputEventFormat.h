@@ -22,6 +22,8 @@ class InputFileError : public std::runtime_error {
 // '#' starts a comment; frames never go backwards.
 class InputEventFormat {
  public:
+  static constexpr int kMaxFrame =
+      10'000'000;  // the last frame a file may name: 46 hours at 60 frames a second
   static std::string Line(const InputEvent& e);
   // nullopt for blank and comment lines; throws InputFileError on anything else.
   static std::optional<InputEvent> ParseLine(std::string_view line, std::string_view file, int lineNumber);

@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteCache.h"
+#include "platform/render/TextureDraw.h"
 
 void ParticleSystem::Fields(FieldSet<ParticleSystem>& f) {
   f.Add("playOnAwake", &ParticleSystem::playOnAwake);
@@ -75,7 +76,7 @@ void ParticleSystem::Simulate(float dt) {
   }
   emitTime_ += dt;
   pending_ += std::max(0.0f, emissionRate) * emitDt;
-  int room = std::max(0, maxParticles - ParticleCount());
+  int room = std::max(0, std::min(maxParticles, kParticleCap) - ParticleCount());
   // The tolerance keeps a sum of frame times that misses 1 by a rounding step from losing a particle.
   while (pending_ >= 1.0f - 1e-4f && room > 0) {
     Emit();
@@ -89,7 +90,9 @@ void ParticleSystem::Simulate(float dt) {
 
 void ParticleSystem::Draw(DrawContext& ctx) {
   if (particles_.empty()) return;
-  int px = std::max(1, static_cast<int>(std::lround(startSize * ctx.PixelsPerUnit())));
+  // Within the sprite cache's sizes: a huge startSize must not overflow the conversion.
+  float size = std::clamp(startSize * ctx.PixelsPerUnit(), 1.0f, 4096.0f);
+  int px = static_cast<int>(std::lround(size));
   SDL_Texture* tex = sprite.name.empty() ? ctx.sprites.Glow() : ctx.sprites.Get(sprite.name, px, px);
   if (!tex) return;
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -100,6 +103,6 @@ void ParticleSystem::Draw(DrawContext& ctx) {
     SDL_FPoint c = ctx.ToPixels(p.position);
     float s = static_cast<float>(px);
     SDL_FRect dst{c.x - s * 0.5f, c.y - s * 0.5f, s, s};
-    SDL_RenderCopyF(ctx.sdl, tex, nullptr, &dst);
+    TextureDraw::Copy(ctx.sdl, tex, dst);
   }
 }

@@ -17,7 +17,10 @@ class ParticleSystem : public Drawable {
   float duration = 5.0f;       // seconds of emission when not looping
   float emissionRate = 10.0f;  // particles per second
   Vec2 shapeSize{1.0f, 1.0f};  // world units: the box particles are born in
-  int maxParticles = 1000;     // live particles at most
+  int maxParticles = 1000;     // live particles at most (never more than kParticleCap)
+  // What any one system keeps alive, whatever content asks: a huge water area
+  // would otherwise ask for gigabytes of bubbles.
+  static constexpr int kParticleCap = 10000;
   float startLifetime = 1.0f;  // seconds
   float startSpeed = 1.0f;     // world units per second
   float startSize = 0.1f;      // world units across

@@ -3,11 +3,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SoftwareBlit.h"
 
 RenderDevice* RenderDevice::current_ = nullptr;
 
@@ -23,6 +25,36 @@ SDL_Point FitToDesktop(int width, int height) {
   float scale = std::min({1.0f, usable.w / static_cast<float>(width), usable.h / static_cast<float>(height)});
   return {std::max(1, static_cast<int>(width * scale)), std::max(1, static_cast<int>(height * scale))};
 }
+
+// A desktop Linux without a DRM device has no GPU: OpenGL would only load a software
+// rasteriser (over 70 MB) to do what SDL's own renderer does faster.
+bool HasGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code e;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", e))
+    if (entry.path().filename().string().rfind("card", 0) == 0 ||
+        entry.path().filename().string().rfind("renderD", 0) == 0)
+      return true;
+  return false;
+#else
+  return true;
+#endif
+}
+
+// An OpenGL renderer whose driver rasterises on the CPU (Mesa's llvmpipe, softpipe, swrast).
+bool DrawsOnTheCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned kGlRenderer = 0x1F01;
+  const char* name = glGetString ? reinterpret_cast<const char*>(glGetString(kGlRenderer)) : nullptr;
+  if (!name) return false;
+  std::string n(name);
+  return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+         n.find("swrast") != std::string::npos;
+}
 }  // namespace
 
 RenderDevice::RenderDevice(int width, int height) : width_(width), height_(height) {
@@ -34,14 +66,23 @@ RenderDevice::RenderDevice(int width, int height) : width_(width), height_(heigh
 std::unique_ptr<RenderDevice> RenderDevice::CreateWindow(int width, int height, bool vsync) {
   std::unique_ptr<RenderDevice> d(new RenderDevice(width, height));
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("SDL video");
+  // A software renderer presents its window surface directly, not through a GL texture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Point size = FitToDesktop(width, height);
   d->window_ = SDL_CreateWindow("Tapway", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 SDL_WINDOW_SHOWN);
   if (!d->window_) throw SdlFailure("window");
   Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  d->renderer_ = SDL_CreateRenderer(d->window_, -1, flags);
+  d->renderer_ = HasGraphicsDevice() ? SDL_CreateRenderer(d->window_, -1, flags) : nullptr;
+  if (!d->renderer_ || DrawsOnTheCpu(d->renderer_)) {
+    // OpenGL without a GPU is a slower, larger software renderer: use SDL's own.
+    SDL_DestroyRenderer(d->renderer_);
+    d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, 0);
   if (!d->renderer_) throw SdlFailure("renderer");
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(d->renderer_, &info) == 0) Log::Info(std::string("Renderer: ") + info.name);
   // Everything draws in the phone's pixels; SDL scales to the window and maps
   // mouse positions back to them.
   SDL_RenderSetLogicalSize(d->renderer_, width, height);
@@ -54,10 +95,12 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindow(int width, int height, 
 
 std::unique_ptr<RenderDevice> RenderDevice::CreateOffscreen(int width, int height) {
   std::unique_ptr<RenderDevice> d(new RenderDevice(width, height));
-  d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  // ARGB8888: the layout SDL's software blitter has its fast blending paths for.
+  d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!d->surface_) throw SdlFailure("off-screen surface");
   d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
   if (!d->renderer_) throw SdlFailure("software renderer");
+  SoftwareBlit::SetTarget(d->renderer_, d->surface_);
   d->Adopt();
   Screen::width = width;
   Screen::height = height;
@@ -68,6 +111,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateOffscreen(int width, int heigh
 RenderDevice::~RenderDevice() {
   if (current_ == this) current_ = nullptr;
   sprites_.reset();
+  if (renderer_) SoftwareBlit::ForgetTarget(renderer_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
@@ -82,7 +126,7 @@ void RenderDevice::Adopt() {
 void RenderDevice::BeginFrame(Color clear) {
   auto c = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   SDL_SetRenderDrawColor(renderer_, c(clear.r), c(clear.g), c(clear.b), 255);
-  SDL_RenderClear(renderer_);
+  if (!SoftwareBlit::Clear(renderer_, {c(clear.r), c(clear.g), c(clear.b), 255})) SDL_RenderClear(renderer_);
   inFrame_ = true;
 }
 

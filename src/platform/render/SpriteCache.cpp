@@ -9,8 +9,14 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/render/SoftwareBlit.h"
 
 namespace {
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 // Rasterised pictures larger than this are pointless on any phone.
 constexpr int kMaxSide = 4096;
 constexpr int kGlowSize = 128;
@@ -29,6 +35,8 @@ void MakeSilhouette(SDL_Surface* s) {
 }
 }  // namespace
 
+SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer), software_(IsSoftware(renderer)) {}
+
 SpriteCache::~SpriteCache() { Clear(); }
 
 void SpriteCache::Clear() {
@@ -37,6 +45,8 @@ void SpriteCache::Clear() {
   textures_.clear();
   if (glow_) SDL_DestroyTexture(glow_);
   glow_ = nullptr;
+  for (SDL_Surface* p : pixels_) SDL_FreeSurface(p);
+  pixels_.clear();
 }
 
 void SpriteCache::ReportMissing(const std::string& name, const std::string& why) {
@@ -58,6 +68,36 @@ std::optional<std::string> SpriteCache::ReadSvg(const std::string& name) {
   return text;
 }
 
+namespace {
+// The loader keeps the picture's aspect; whoever asked for width × height draws it
+// into exactly that box, so stretch once here rather than on every frame.
+SDL_Surface* ToExactSize(SDL_Surface* s, int width, int height) {
+  if (s->w == width && s->h == height) return s;
+  SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!exact) return s;
+  if (SDL_SoftStretchLinear(s, nullptr, exact, nullptr) != 0) {
+    SDL_FreeSurface(exact);
+    return s;
+  }
+  SDL_FreeSurface(s);
+  return exact;
+}
+
+}  // namespace
+
+// In the screen's own pixel layout; a software renderer also keeps the pixels for its own copies.
+SDL_Texture* SpriteCache::ScreenTexture(SDL_Surface* s) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, argb ? argb : s);
+  if (t && argb && software_) {
+    SoftwareBlit::AttachPixels(t, argb);
+    pixels_.push_back(argb);
+  } else if (argb) {
+    SDL_FreeSurface(argb);
+  }
+  return t;
+}
+
 SDL_Surface* SpriteCache::Rasterise(const std::string& name, int width, int height) {
   std::optional<std::string> svg = ReadSvg(name);
   if (!svg) return nullptr;
@@ -72,7 +112,7 @@ SDL_Surface* SpriteCache::Rasterise(const std::string& name, int width, int heig
   // One pixel layout (RGBA bytes, straight alpha) whatever the loader hands back.
   SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(raw);
-  return s;
+  return s ? ToExactSize(s, width, height) : nullptr;
 }
 
 SDL_Texture* SpriteCache::Get(const std::string& name, int width, int height, Variant variant) {
@@ -81,14 +121,74 @@ SDL_Texture* SpriteCache::Get(const std::string& name, int width, int height, Va
   height = std::min(height, kMaxSide);
   Key key{name, width, height, variant};
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-  SDL_Texture* texture = nullptr;
-  if (SDL_Surface* s = Rasterise(name, width, height)) {
-    if (variant == Variant::Silhouette) MakeSilhouette(s);
-    texture = SDL_CreateTextureFromSurface(renderer_, s);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_FreeSurface(s);
-  }
+  SDL_Texture* texture = Finish(Rasterise(name, width, height), variant);
   textures_[key] = texture;  // failures are remembered too, so they are tried once
+  return texture;
+}
+
+SDL_Texture* SpriteCache::Finish(SDL_Surface* s, Variant variant) {
+  if (!s) return nullptr;
+  if (variant == Variant::Silhouette) MakeSilhouette(s);
+  SDL_Texture* texture = ScreenTexture(s);
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_FreeSurface(s);
+  return texture;
+}
+
+namespace {
+// Three spans along one side: border, middle, border.
+struct SliceSpans {
+  int from[3];
+  int size[3];
+};
+SliceSpans Spans(int total, int border) {
+  return {{0, border, total - border}, {border, total - 2 * border, border}};
+}
+
+SDL_Surface* ComposeSlices(SDL_Surface* picture, int width, int height, int srcBorderX, int srcBorderY,
+                           int border) {
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!out) return nullptr;
+  SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+  const SliceSpans sx = Spans(picture->w, srcBorderX), sy = Spans(picture->h, srcBorderY);
+  const SliceSpans dx = Spans(width, border), dy = Spans(height, border);
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      SDL_Rect from{sx.from[col], sy.from[row], sx.size[col], sy.size[row]};
+      SDL_Rect to{dx.from[col], dy.from[row], dx.size[col], dy.size[row]};
+      if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+      if (from.w == to.w && from.h == to.h)
+        SDL_BlitSurface(picture, &from, out, &to);
+      else  // nearest: a linear stretch would blend in the pixels beyond the piece
+        SDL_SoftStretch(picture, &from, out, &to);
+    }
+  return out;
+}
+}  // namespace
+
+SDL_Texture* SpriteCache::GetSliced(const std::string& name, int width, int height, float borderUnits,
+                                    int borderPixels, Variant variant) {
+  if (name.empty() || width <= 0 || height <= 0 || borderUnits <= 0.0f) return nullptr;
+  width = std::min(width, kMaxSide);
+  height = std::min(height, kMaxSide);
+  borderPixels = std::clamp(borderPixels, 1, std::min(width, height) / 2);
+  Key key{name + "#" + std::to_string(borderUnits) + "@" + std::to_string(borderPixels), width, height,
+          variant};
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  SDL_Texture* texture = nullptr;
+  Vec2 natural = NaturalSize(name);
+  if (natural.x > 0.0f && natural.y > 0.0f) {
+    // The picture at the scale that gives its border the asked-for pixels.
+    const float k = static_cast<float>(borderPixels) / borderUnits;
+    const int pw = std::clamp(static_cast<int>(std::lround(natural.x * k)), 2 * borderPixels, kMaxSide);
+    const int ph = std::clamp(static_cast<int>(std::lround(natural.y * k)), 2 * borderPixels, kMaxSide);
+    if (SDL_Surface* picture = Rasterise(name, pw, ph)) {
+      texture =
+          Finish(ComposeSlices(picture, width, height, borderPixels, borderPixels, borderPixels), variant);
+      SDL_FreeSurface(picture);
+    }
+  }
+  textures_[key] = texture;
   return texture;
 }
 

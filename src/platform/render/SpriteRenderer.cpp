@@ -4,6 +4,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/render/Camera.h"
+#include "platform/render/TextureDraw.h"
 
 void SpriteRenderer::Fields(FieldSet<SpriteRenderer>& f) {
   f.Add("sprite", &SpriteRenderer::sprite);
@@ -41,7 +42,7 @@ void SpriteRenderer::DrawPicture(DrawContext& ctx, const Quad& q, SpriteCache::V
   if (!t) return;
   SDL_SetTextureColorMod(t, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
   SDL_SetTextureAlphaMod(t, ToByte(tint.a));
-  SDL_RenderCopyExF(ctx.sdl, t, nullptr, &q.rect, q.angle, nullptr, q.flip);
+  TextureDraw::Copy(ctx.sdl, t, q.rect, q.angle, nullptr, q.flip);
 }
 
 void SpriteRenderer::Draw(DrawContext& ctx) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/store/DataFolderLock.h"
 #include "platform/store/StoredValue.h"
 #include "platform/store/ValueSealer.h"
 
@@ -30,8 +31,10 @@ class PreferenceStore {
   PreferenceStore& operator=(const PreferenceStore&) = delete;
 
   // Opens or creates the store in `dir`. Damaged files are moved aside and
-  // the store starts empty. False when nothing can be kept on disk: values
-  // then last for this run only.
+  // the store starts empty; a value that does not open is set aside alone.
+  // False when nothing can be kept on disk (another copy owns the folder, a
+  // file may not be read or written): the values that can be read are, the
+  // files stay as they are, and what is set lasts for this run only.
   bool Open(const std::filesystem::path& dir);
   void Close();
   bool IsPersistent() const { return db_ != nullptr; }
@@ -48,18 +51,36 @@ class PreferenceStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  // Values that belong together (a first start's whole set) written in one
+  // transaction: they reach the disk together, with one sync instead of one
+  // per value, when the last open batch ends. Batches nest.
+  class Batch {
+   public:
+    explicit Batch(PreferenceStore& store);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    PreferenceStore& store_;
+  };
+
   // Every key with its value as text, sorted by key.
   std::vector<std::pair<std::string, std::string>> Entries() const;
 
  private:
   enum class DbState { Ok, NotReadable, ValuesUnreadable, Unavailable };
 
-  bool PrepareKey();
+  DbState PrepareKey(std::string* error);
   DbState OpenDatabase(std::string* error);
   DbState LoadValues(std::string* error);
+  int ReadRows(std::vector<std::string>& unreadable);
+  bool SetAside(const std::string& key, std::string* error);
+  bool ReadWithoutSaving();
   bool MoveAside(bool database, bool keyFile, const std::string& reason);
   void CloseDatabase();
-  bool Execute(std::string_view sql, std::string* error);
+  void BeginBatch();
+  void EndBatch();
   void Write(std::string_view key, StoredValue value);
   void ReportWriteFailure(std::string_view key, const std::string& why);
   std::filesystem::path DbPath() const { return dir_ / databaseName; }
@@ -68,7 +89,10 @@ class PreferenceStore {
   std::filesystem::path dir_;
   sqlite3* db_ = nullptr;
   ValueSealer sealer_;
+  DataFolderLock lock_;
   std::map<std::string, StoredValue, std::less<>> values_;
   bool keyLoaded_ = false;  // the key came from an existing file, not made now
   bool reportedClosed_ = false;
+  int batchDepth_ = 0;
+  bool inTransaction_ = false;
 };

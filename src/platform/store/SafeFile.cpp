@@ -30,6 +30,27 @@ fs::path FolderOf(const fs::path& file) {
   fs::path dir = file.parent_path();
   return dir.empty() ? fs::path(".") : dir;
 }
+
+// A temporary file beside `file` that no other writer uses, not even another copy
+// of the game: two writers sharing one temporary name could rename each other's bytes.
+int OpenUniqueTemp(const fs::path& file, unsigned mode, fs::path& temp) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = file;
+    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Writes, sets the exact mode (open() applies the umask), syncs and closes.
+bool FillAndClose(int fd, std::string_view bytes, unsigned mode, const fs::path& temp, std::string* error) {
+  bool ok = ::fchmod(fd, mode) == 0 && WriteFully(fd, bytes) && ::fsync(fd) == 0;
+  if (!ok) Fail(error, "cannot write", temp);
+  if (::close(fd) != 0 && ok) ok = Fail(error, "cannot close", temp);
+  return ok;
+}
 }  // namespace
 
 std::optional<std::string> SafeFile::ReadAll(const fs::path& file, std::string* error) {
@@ -57,20 +78,51 @@ std::optional<std::string> SafeFile::ReadAll(const fs::path& file, std::string* 
 
 bool SafeFile::WriteAtomically(const fs::path& file, std::string_view bytes, unsigned mode,
                                std::string* error) {
-  fs::path temp = file;
-  temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  fs::path temp;
+  int fd = OpenUniqueTemp(file, mode, temp);
   if (fd < 0) return Fail(error, "cannot create", temp);
-  // open() applies the umask and keeps the bits of an old temp file: set them exactly.
-  bool ok = ::fchmod(fd, mode) == 0 && WriteFully(fd, bytes) && ::fsync(fd) == 0;
-  if (!ok) Fail(error, "cannot write", temp);
-  if (::close(fd) != 0 && ok) ok = Fail(error, "cannot close", temp);
+  bool ok = FillAndClose(fd, bytes, mode, temp, error);
   if (ok && std::rename(temp.c_str(), file.c_str()) != 0) ok = Fail(error, "cannot rename over", file);
   if (!ok) {
     ::unlink(temp.c_str());
     return false;
   }
   return SyncFolder(FolderOf(file), error);
+}
+
+SafeFile::Creation SafeFile::CreateExclusively(const fs::path& file, std::string_view bytes, unsigned mode,
+                                               std::string* error) {
+  fs::path temp;
+  int fd = OpenUniqueTemp(file, mode, temp);
+  if (fd < 0) {
+    Fail(error, "cannot create", temp);
+    return Creation::Failed;
+  }
+  if (!FillAndClose(fd, bytes, mode, temp, error)) {
+    ::unlink(temp.c_str());
+    return Creation::Failed;
+  }
+  // link() never replaces: of two writers, exactly one gets the name, with all its bytes.
+  int linked = ::link(temp.c_str(), file.c_str());
+  int code = errno;
+  ::unlink(temp.c_str());
+  if (linked != 0) {
+    errno = code;
+    if (code == EEXIST) return Creation::AlreadyThere;
+    if (code != EPERM && code != EOPNOTSUPP) {
+      Fail(error, "cannot create", file);
+      return Creation::Failed;
+    }
+    // No hard links on this file system: still exclusive, though a crash mid-write leaves a short file.
+    int direct = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (direct < 0) {
+      if (errno == EEXIST) return Creation::AlreadyThere;
+      Fail(error, "cannot create", file);
+      return Creation::Failed;
+    }
+    if (!FillAndClose(direct, bytes, mode, file, error)) return Creation::Failed;
+  }
+  return SyncFolder(FolderOf(file), error) ? Creation::Created : Creation::Failed;
 }
 
 fs::path SafeFile::DamagedName(const fs::path& file, int index) {

@@ -18,6 +18,12 @@ class SafeFile {
   static bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes, unsigned mode = 0644,
                               std::string* error = nullptr);
 
+  // Makes `file` with exactly `bytes`, or finds it already there: never half
+  // written, never replacing what another writer made first.
+  enum class Creation { Created, AlreadyThere, Failed };
+  static Creation CreateExclusively(const std::filesystem::path& file, std::string_view bytes, unsigned mode,
+                                    std::string* error = nullptr);
+
   // The smallest N >= 1 for which none of `<file>.damaged-N` exist.
   static int FreeDamagedIndex(const std::vector<std::filesystem::path>& files);
 

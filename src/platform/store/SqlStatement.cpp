@@ -22,6 +22,16 @@ SqlStatement& SqlStatement::BindBlob(int index, std::string_view bytes) {
   return *this;
 }
 
+SqlStatement& SqlStatement::BindInt64(int index, std::int64_t value) {
+  if (stmt_) sqlite3_bind_int64(stmt_, index, value);
+  return *this;
+}
+
+SqlStatement& SqlStatement::BindDouble(int index, double value) {
+  if (stmt_) sqlite3_bind_double(stmt_, index, value);
+  return *this;
+}
+
 int SqlStatement::Step() { return stmt_ ? sqlite3_step(stmt_) : prepareCode_; }
 
 int SqlStatement::Run() {
@@ -39,3 +49,7 @@ std::string SqlStatement::ColumnBlob(int column) const {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
   return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
 }
+
+std::int64_t SqlStatement::ColumnInt64(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+double SqlStatement::ColumnDouble(int column) const { return sqlite3_column_double(stmt_, column); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ class SqlStatement {
 
   SqlStatement& BindText(int index, std::string_view text);  // index from 1
   SqlStatement& BindBlob(int index, std::string_view bytes);
+  SqlStatement& BindInt64(int index, std::int64_t value);
+  SqlStatement& BindDouble(int index, double value);
 
   // SQLITE_ROW, SQLITE_DONE or an error code.
   int Step();
@@ -27,6 +30,8 @@ class SqlStatement {
 
   std::string ColumnText(int column) const;  // column from 0
   std::string ColumnBlob(int column) const;
+  std::int64_t ColumnInt64(int column) const;
+  double ColumnDouble(int column) const;
 
  private:
   sqlite3_stmt* stmt_ = nullptr;

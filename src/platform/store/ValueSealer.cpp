@@ -25,10 +25,17 @@ void ValueSealer::Forget() {
 ValueSealer::KeyState ValueSealer::LoadOrCreate(const std::filesystem::path& keyFile, std::string* error) {
   Forget();
   std::error_code ec;
-  if (!std::filesystem::exists(keyFile, ec) && !ec)
-    return CreateNew(keyFile, error) ? KeyState::Created : KeyState::Unwritable;
+  if (std::filesystem::exists(keyFile, ec) || ec) return Load(keyFile, error);
+  if (CreateNew(keyFile, error)) return KeyState::Created;
+  return hasKey_ ? KeyState::Unwritable : KeyState::Unreadable;
+  return Load(keyFile, error);
+}
+
+ValueSealer::KeyState ValueSealer::Load(const std::filesystem::path& keyFile, std::string* error) {
+  Forget();
   auto bytes = SafeFile::ReadAll(keyFile, error);
-  if (!bytes) return KeyState::Damaged;
+  // A file the game may not read (another user's, say) says nothing about its contents.
+  if (!bytes) return KeyState::Unreadable;
   if (bytes->size() != key_.size()) {
     if (error) *error = "key file " + keyFile.string() + " has " + std::to_string(bytes->size()) + " bytes";
     sodium_memzero(bytes->data(), bytes->size());
@@ -47,10 +54,20 @@ bool ValueSealer::CreateNew(const std::filesystem::path& keyFile, std::string* e
     if (error) *error = "libsodium could not start";
     return false;
   }
+  Forget();
   crypto_secretbox_keygen(key_.data());
-  hasKey_ = true;
   std::string_view bytes(reinterpret_cast<const char*>(key_.data()), key_.size());
-  return SafeFile::WriteAtomically(keyFile, bytes, keyFileMode, error);
+  switch (SafeFile::CreateExclusively(keyFile, bytes, keyFileMode, error)) {
+    case SafeFile::Creation::Created:
+      hasKey_ = true;
+      return true;
+    case SafeFile::Creation::AlreadyThere:
+      // Another writer made the key first: that one is the key, ours was never used.
+      return Load(keyFile, error) != KeyState::Unreadable;
+    default:
+      hasKey_ = true;  // usable for this run
+      return false;
+  }
 }
 
 std::string ValueSealer::Seal(std::string_view plain) const {

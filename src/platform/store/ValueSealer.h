@@ -11,7 +11,7 @@
 // front of the sealed bytes.
 class ValueSealer {
  public:
-  enum class KeyState { Loaded, Created, Damaged, Unwritable };
+  enum class KeyState { Loaded, Created, Damaged, Unreadable, Unwritable };
 
   ValueSealer();
   ~ValueSealer();
@@ -19,10 +19,15 @@ class ValueSealer {
   ValueSealer& operator=(const ValueSealer&) = delete;
 
   // Reads the key file, or makes a new key when it is missing. Damaged: the
-  // file exists but holds no usable key (it is left as it is). Unwritable: a
-  // new key could not be saved; it is still usable for this run.
+  // file exists but holds no usable key (it is left as it is). Unreadable:
+  // the file cannot be read at all (permissions, I/O), which is no sign of
+  // damage. Unwritable: a new key could not be saved; it is still usable for this run.
   KeyState LoadOrCreate(const std::filesystem::path& keyFile, std::string* error = nullptr);
-  // A new random key, saved to keyFile (replacing it).
+  // Reads an existing key file only.
+  KeyState Load(const std::filesystem::path& keyFile, std::string* error = nullptr);
+  // A new random key saved as keyFile, which must not exist. Should another
+  // writer create it first, its key is loaded instead, so every writer seals
+  // under the one key that reached the disk. False: nothing could be saved.
   bool CreateNew(const std::filesystem::path& keyFile, std::string* error = nullptr);
 
   bool HasKey() const { return hasKey_; }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/Object.h"
+#include "platform/render/TextureDraw.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Shadow.h"
 
@@ -39,12 +40,12 @@ void Graphic::Blit(UiDrawContext& ctx, SDL_Texture* texture, const ScreenRect& d
   SDL_FRect to = ctx.ToSdl(dst);
   float turn = Turn();
   if (turn == 0.0f) {
-    SDL_RenderCopyF(ctx.sdl, texture, nullptr, &to);
+    TextureDraw::Copy(ctx.sdl, texture, to);
     return;
   }
   Vec2 p = PivotPoint() + offset;
   SDL_FPoint centre{p.x - to.x, static_cast<float>(ctx.screenHeight) - p.y - to.y};
-  SDL_RenderCopyExF(ctx.sdl, texture, nullptr, &to, -turn, &centre, SDL_FLIP_NONE);  // SDL turns clockwise
+  TextureDraw::Copy(ctx.sdl, texture, to, -turn, &centre);  // SDL turns clockwise
 }
 
 void Graphic::Fill(UiDrawContext& ctx, const ScreenRect& dst, Vec2 offset, Color tint) const {

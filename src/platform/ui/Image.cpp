@@ -8,6 +8,8 @@
 void Image::Fields(FieldSet<Image>& f) {
   f.Add("sprite", &Image::sprite);
   f.Add("preserveAspect", &Image::preserveAspect);
+  f.Add("sliceBorder", &Image::sliceBorder);
+  f.Add("sliceScale", &Image::sliceScale);
   AddGraphicFields(f);
 }
 
@@ -40,8 +42,16 @@ void Image::DrawGraphic(UiDrawContext& ctx, Color tint, Vec2 offset, bool silhou
     return;
   }
   auto variant = silhouette ? SpriteCache::Variant::Silhouette : SpriteCache::Variant::Picture;
-  SDL_Texture* t = ctx.sprites.Get(shown, static_cast<int>(std::lround(r.width)),
-                                   static_cast<int>(std::lround(r.height)), variant);
+  const int w = static_cast<int>(std::lround(r.width)), h = static_cast<int>(std::lround(r.height));
+  SDL_Texture* t = nullptr;
+  if (sliceBorder > 0.0f && !preserveAspect) {
+    const UIRect* rect = GetComponent<UIRect>();
+    const float unit = rect ? rect->UnitScale() : 1.0f;
+    t = ctx.sprites.GetSliced(shown, w, h, sliceBorder,
+                              static_cast<int>(std::lround(sliceBorder * sliceScale * unit)), variant);
+  } else {
+    t = ctx.sprites.Get(shown, w, h, variant);
+  }
   if (!t) return;
   SDL_SetTextureColorMod(t, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
   SDL_SetTextureAlphaMod(t, ToByte(tint.a));

@@ -9,6 +9,10 @@ class Image : public Graphic {
  public:
   SpriteName sprite;            // content/sprites/NAME.svg; empty = a filled rectangle
   bool preserveAspect = false;  // fit inside the rectangle, centred, instead of stretching
+  // A band this many SVG units wide along each edge keeps its shape while the
+  // rest stretches (panels and frames of any size); 0 stretches the whole picture.
+  float sliceBorder = 0.0f;
+  float sliceScale = 1.0f;  // reference pixels per SVG unit of that band
 
   static void Fields(FieldSet<Image>& f);
 

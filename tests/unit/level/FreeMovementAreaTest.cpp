@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../../scenes/SceneTestSupport.h"
 #include "level/FreeMovementArea.h"
 #include "platform/render/ParticleSystem.h"
@@ -28,6 +30,19 @@ TEST(FreeMovementAreaBudget, BubbleNumbersRoundHalvesToEven) {
     int maxParticles, rate;
   } cases[] = {{3.0f, 2.0f, 40, 4},   {2.5f, 1.5f, 25, 2}, {1.5f, 1.0f, 10, 1},
                {4.5f, 5.0f, 150, 15}, {0.6f, 0.5f, 2, 0},  {4.5f, 2.5f, 75, 8}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(FreeMovementArea::MaxParticles(c.sx, c.sy), c.maxParticles) << c.sx << " x " << c.sy;
+    EXPECT_EQ(FreeMovementArea::EmissionRate(c.sx, c.sy), c.rate) << c.sx << " x " << c.sy;
+  }
+}
+
+TEST(FreeMovementAreaBudget, HugeOrBrokenAreasStayWithinTheParticleCap) {
+  const int cap = ParticleSystem::kParticleCap;
+  struct Case {
+    float sx, sy;
+    int maxParticles, rate;
+  } cases[] = {{5000.0f, 5000.0f, cap, cap}, {1.6e30f, 1.6e30f, cap, cap}, {1.6e30f, 2.0f, cap, cap},
+               {-3.0f, 2.0f, 0, 0},          {NAN, 2.0f, 0, 0},            {INFINITY, 1.0f, cap, cap}};
   for (const Case& c : cases) {
     EXPECT_EQ(FreeMovementArea::MaxParticles(c.sx, c.sy), c.maxParticles) << c.sx << " x " << c.sy;
     EXPECT_EQ(FreeMovementArea::EmissionRate(c.sx, c.sy), c.rate) << c.sx << " x " << c.sy;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ElementFixture.h"
+#include "effects/FollowLight.h"
 #include "level/OrbLight.h"
 #include "platform/render/PointLight2D.h"
 
@@ -47,7 +48,10 @@ TEST_F(OrbLightTest, CollectedOrbLeavesItsLightBehindAndStopsSwinging) {
   EXPECT_EQ(orb.cPercent, swing);
   Step(0.1f, 2);
   EXPECT_TRUE(Gone("LightOrb"));
-  // No follow component on the light in this template: the hand-over is reported, the light stays.
-  EXPECT_TRUE(Log::Contains("SetCurrentColor"));
-  EXPECT_NE(Find("Light"), nullptr);
+  // The light stays and its follow component has taken it over.
+  ASSERT_NE(Find("Light"), nullptr);
+  auto* follow = Find("Light")->GetComponent<FollowLight>();
+  ASSERT_NE(follow, nullptr);
+  EXPECT_TRUE(follow->followPlayer);
+  EXPECT_TRUE(follow->setColor);
 }

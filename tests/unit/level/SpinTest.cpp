@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "HookObjectFixture.h"
+#include "effects/ShadowObject.h"
 #include "level/Spin.h"
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameSettings.h"
@@ -160,9 +161,9 @@ TEST_F(SpinTest, OrbitingTopCirclesItsCentreAnticlockwiseAndItsShadowFollows) {
   Vec3 p = Pos(s);
   EXPECT_NEAR(std::hypot(p.x, p.y), 2.0f, 1e-4f);
   EXPECT_NEAR(std::atan2(p.y, p.x) * Mathf::Rad2Deg, 90.0f, 1.0f);  // 2 s at 45°/s
-  Object* shadow = s.Shadow().Get();
-  ASSERT_NE(shadow, nullptr);
-  EXPECT_TRUE(s.Shadow().Movement());
+  ASSERT_NE(s.Shadow(), nullptr);
+  Object* shadow = &s.Shadow()->GetObject();
+  EXPECT_TRUE(s.Shadow()->movement);
   EXPECT_NEAR(shadow->transform.GetPosition().x, p.x - Spin::kShadowDis, 1e-5f);
   EXPECT_NEAR(shadow->transform.GetPosition().y, p.y - Spin::kShadowDis, 1e-5f);
   EXPECT_EQ(shadow->GetComponent<SpriteRenderer>()->sprite.name, "spintop_slow");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../../scenes/SceneTestSupport.h"
+#include "effects/ShadowObject.h"
 #include "level/TeleportField.h"
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameSettings.h"
@@ -114,11 +115,11 @@ TEST_F(TeleportFieldTest, ShadowFollowsOnlyAMovingPlate) {
   RunFrames(30);
   for (const char* name : {"Single", "Plate"}) {
     const TeleportField& f = Field(name);
-    Object* s = f.Shadow().Get();
-    ASSERT_NE(s, nullptr) << name;
+    ASSERT_NE(f.Shadow(), nullptr) << name;
+    Object* s = &f.Shadow()->GetObject();
     Vec3 p = f.GetTransform().GetPosition();
     EXPECT_NEAR(s->transform.GetPosition().x, p.x - TeleportField::kShadowDis, 1e-5f) << name;
     EXPECT_EQ(s->transform.GetPosition().z, 10.0f);
-    EXPECT_EQ(f.Shadow().Movement(), f.moveSpeed > 0.0f);
+    EXPECT_EQ(f.Shadow()->movement, f.moveSpeed > 0.0f);
   }
 }

@@ -49,10 +49,12 @@ class ConfirmMenuScene : public SceneTest {
 TEST_F(ConfirmMenuScene, FirstStartShowsTheLabelsInTheDeviceLanguage) {
   OpenTerms("Italian");
   EXPECT_EQ(GameSettings::language, Language::Italian);
-  for (int i = 0; i < ConfirmMenu::textCount; ++i)
-    EXPECT_EQ(Label(i), World::Localisation().GetText(ConfirmMenu::labelIds[i])) << i;
-  EXPECT_EQ(Label(0), "Termini di servizio");
-  EXPECT_EQ(Label(4), "Informativa sulla privacy");
+  const char* const italian[] = {"Termini di servizio",
+                                 "Per continuare a giocare, devi confermare di accettare i nostri Termini e "
+                                 "condizioni e di aver letto la "
+                                 "nostra Informativa sulla privacy.",
+                                 "Accetta", "Termini e condizioni", "Informativa sulla privacy"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Label(i), italian[i]) << i;
 }
 
 TEST_F(ConfirmMenuScene, OlderStoreSayingGermanShowsGermanOnAnEnglishDevice) {
@@ -73,11 +75,12 @@ TEST_F(ConfirmMenuScene, EveryLabelFallsBackToEnglishWhenItsTextIsMissing) {
   World::SetLocalisation(
       std::make_unique<Languages::LanguageManager>(Language::French, Languages::LanguageDict{}));
   Load("AGB");
-  for (int i = 0; i < ConfirmMenu::textCount; ++i) EXPECT_EQ(Label(i), ConfirmMenu::labelFallbacks[i]) << i;
-  EXPECT_EQ(
-      Label(1),
+  const char* const english[] = {
+      "Terms Of Service",
       "To continue playing, you need to confirm that you agree to our Terms & Conditions and have read our "
-      "Privacy Policy.");
+      "Privacy Policy.",
+      "Accept", "Terms & Conditions", "Privacy Policy"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Label(i), english[i]) << i;
 }
 
 TEST_F(ConfirmMenuScene, PageButtonsOpenTheGermanPagesOnlyInGerman) {

@@ -7,7 +7,7 @@
 #include "../../scenes/SceneTestSupport.h"
 #include "menus/LevelButton.h"
 #include "menus/LevelSelect.h"
-#include "menus/TemporaryHub.h"
+#include "menus/MainMenu.h"
 #include "platform/engine/Application.h"
 #include "platform/input/InputEvent.h"
 #include "platform/render/Screen.h"
@@ -30,11 +30,13 @@ class LevelSelectScene : public SceneTest {
   }
 
   // Screen size first: the hub and the panels read the ratio when they start.
-  void OpenMenu(int width = 1080, int height = 1920) {
+  // `levelSP` is the progress the menu finds when it starts (0: what the store says).
+  void OpenMenu(int width = 1080, int height = 1920, int levelSP = 0) {
     Screen::width = width;
     Screen::height = height;
     Bootstrap("MainMenu");
     GameSettings::language = Language::English;  // a second start in one test keeps no saved language
+    if (levelSP > 0) GameSettings::levelSP = levelSP;
     Load("MainMenu");
     RunFrames(1);
   }

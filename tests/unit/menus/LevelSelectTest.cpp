@@ -1,3 +1,4 @@
+#include "../../scenes/PictureSupport.h"
 #include "LevelSelectSupport.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -231,26 +232,40 @@ TEST_F(LevelSelectPanel, LayoutFollowsTheScreenRatio) {
 class LevelSelectScreen : public LevelSelectScene {
  protected:
   LevelSelectScreen() { drawing = true; }
-  std::filesystem::path Shot(const std::string& name) {
+  Picture Shot(const std::string& name) {
     const char* keep = std::getenv("TAPWAY_SHOT_DIR");
     auto dir = keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path();
     auto file =
         keep ? dir / (name + ".png") : dir / ("tapway_" + std::to_string(::getpid()) + "_" + name + ".png");
     Engine::ScreenshotNextFrame(file.string());
     RunFrames(1);
-    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    Picture picture = Picture::Read(file);
+    EXPECT_EQ(picture.width, 1080) << file;
     if (!keep) std::filesystem::remove(file);
-    return file;
+    return picture;
+  }
+  // Five open buttons (blue, no lock), then locked ones (grey with a gold lock at the right).
+  static void ExpectFiveOpenThenLocked(const Picture& p) {
+    const int openRows[] = {316, 475, 633, 791, 949}, lockedRows[] = {1114, 1273, 1435, 1596};
+    for (int y : openRows) {
+      EXPECT_TRUE(Picture::Blue(p.At(200, y))) << "open button at " << y;
+      EXPECT_FALSE(Picture::Golden(p.At(843, y))) << "no lock at " << y;
+    }
+    for (int y : lockedRows) {
+      EXPECT_FALSE(Picture::Blue(p.At(200, y))) << "locked button at " << y;
+      EXPECT_TRUE(Picture::Golden(p.At(843, y))) << "lock at " << y;
+    }
   }
 };
 
+// Page 6 with level 505 the highest unlocked shows 501 to 505 open; co-op at 12 shows 8 to 12 open.
 TEST_F(LevelSelectScreen, PanelsDrawMidCampaign) {
   OpenMenu();
   LevelSelect& single = OpenSingle(505);
   RunSeconds(1.0f);
-  Shot("levels-single-page6");
+  ExpectFiveOpenThenLocked(Shot("levels-single-page6"));
   Click(single.backButton);
   OpenCoop(12);
   RunSeconds(1.0f);
-  Shot("levels-coop-12");
+  ExpectFiveOpenThenLocked(Shot("levels-coop-12"));
 }

@@ -134,6 +134,40 @@ TEST_F(GameSettingsTest, LoadKeepsTheLanguageForForeignValues) {
   }
 }
 
+// Every key that Load reads, each with a value of its own, read back into the game state.
+TEST_F(GameSettingsTest, LoadReadsEveryStoredValueBackTheRecordIncluded) {
+  Store().SetString("SaveDataExist?", "Yes");
+  Store().SetInt("Player", 3);
+  Store().SetInt("Player1", 4);
+  Store().SetInt("Player2", 5);
+  Store().SetInt("SP", 37);
+  Store().SetInt("CP", 6);
+  Store().SetInt("Coins", 1234);
+  Store().SetBool("DailyLimit", true);
+  Store().SetInt("LeaderboardType", 2);
+  Store().SetInt("SFX", 0);
+  Store().SetInt("Music", 1);
+  Store().SetInt("Language", 4);
+  Store().SetInt("SFXValue", 30);
+  Store().SetInt("MusicValue", 70);
+  Store().SetInt("Record", 17);
+  StartGame();
+  EXPECT_EQ(GameSettings::curChar, 3);
+  EXPECT_EQ(GameSettings::curChar1, 4);
+  EXPECT_EQ(GameSettings::curChar2, 5);
+  EXPECT_EQ(GameSettings::levelSP, 37);
+  EXPECT_EQ(GameSettings::levelCP, 6);
+  EXPECT_EQ(GameSettings::coins, 1234);
+  EXPECT_TRUE(GameSettings::dailyReward);
+  EXPECT_EQ(GameSettings::leaderboardType, 2);
+  EXPECT_FALSE(GameSettings::sfx);
+  EXPECT_TRUE(GameSettings::music);
+  EXPECT_EQ(GameSettings::language, Language::Spanish);
+  EXPECT_EQ(GameSettings::sfxValue, 30.0f);
+  EXPECT_EQ(GameSettings::musicValue, 70.0f);
+  EXPECT_EQ(GameSettings::record, 17);
+}
+
 TEST_F(GameSettingsTest, LoadReadsMissingKeysAsZeroAndFalse) {
   Store().SetString(SaveKeys::saveDataExist, SaveKeys::yes);
   Store().SetInt(SaveKeys::levelSP, 12);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -13,6 +14,9 @@
 
 namespace {
 constexpr const char* convertedLine = "Speicherstand wurde vom alten zum neuen konvertiert!";
+// The older version's keys that the migration reads and then deletes.
+const char* const oldKeys[] = {"SaveDataExist?", "SP",       "CP",       "SFX",
+                               "Music",          "Language", "SFXValue", "MusicValue"};
 struct Interrupted {};  // what a crash at a step looks like to the test
 }  // namespace
 
@@ -39,12 +43,12 @@ class SaveMigrationTest : public StateTest {
   // Reads the plain file from disk again, so only what was really deleted counts.
   void ExpectPlainKeysGone() {
     Plain().Open(DataDir());
-    for (const char* key : SaveMigration::plainKeys) EXPECT_FALSE(Plain().HasKey(key)) << key;
+    for (const char* key : oldKeys) EXPECT_FALSE(Plain().HasKey(key)) << key;
   }
 
   bool AllPlainKeysOnDisk() {
     Plain().Open(DataDir());
-    for (const char* key : SaveMigration::plainKeys)
+    for (const char* key : oldKeys)
       if (!Plain().HasKey(key)) return false;
     return true;
   }
@@ -156,4 +160,46 @@ TEST_F(SaveMigrationTest, UnreadableOldFileIsLeftAsItIsAndTheGameStartsFresh) {
   EXPECT_TRUE(Log::Contains("Gespeichert!"));
   std::ifstream in(DataDir() / PlainStore::fileName);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), broken);
+}
+
+// Faults of the older store that the migration mends: level counters within
+// 1 .. campaign end + 1, volumes within 0 .. 100, a missing volume at 50.
+struct OldStoreCase {
+  const char* label;
+  std::string entries;
+  int sp, cp;
+  float sfxValue, musicValue;
+};
+
+TEST_F(SaveMigrationTest, OldValuesOutOfRangeOrMissingAreMended) {
+  auto str = [](const char* key, const char* value) {
+    return std::string("  <string name=\"") + key + "\">" + value + "</string>\n";
+  };
+  const OldStoreCase cases[] = {
+      {"lowest counters", IntEntry("SP", INT_MIN) + IntEntry("CP", INT_MIN), 1, 1, 50, 50},
+      {"counters past the end", IntEntry("SP", 9999) + IntEntry("CP", 41) + IntEntry("SFXValue", 100), 511,
+       41, 100, 50},
+      {"all played stays all played", IntEntry("SP", 511) + IntEntry("CP", 40), 511, 40, 50, 50},
+      {"highest volume", IntEntry("SP", 3) + IntEntry("MusicValue", INT_MAX) + IntEntry("SFXValue", -5), 3, 1,
+       0, 100},
+      {"only SP and Language", IntEntry("SP", 12) + IntEntry("Language", 1), 12, 1, 50, 50},
+      {"counters of another type", str("SP", "40") + str("CP", "7") + IntEntry("MusicValue", 0), 1, 1, 50, 0},
+  };
+  for (const OldStoreCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    PreferenceStore::Instance().Close();
+    std::filesystem::remove_all(DataDir());
+    std::filesystem::create_directories(DataDir());
+    WriteLegacyFile("  <string name=\"SaveDataExist?\">Yes</string>\n" + c.entries);
+    Restart();
+    StartGame();
+    EXPECT_EQ(GameSettings::levelSP, c.sp);
+    EXPECT_EQ(GameSettings::levelCP, c.cp);
+    EXPECT_EQ(GameSettings::sfxValue, c.sfxValue);
+    EXPECT_EQ(GameSettings::musicValue, c.musicValue);
+    EXPECT_EQ(Store().GetInt(SaveKeys::levelSP), c.sp);
+    EXPECT_EQ(Store().GetInt(SaveKeys::levelCP), c.cp);
+    EXPECT_EQ(Store().GetInt(SaveKeys::musicValue), static_cast<int>(c.musicValue));
+    EXPECT_EQ(Store().GetInt(SaveKeys::sfxValue), static_cast<int>(c.sfxValue));
+  }
 }

@@ -94,10 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"2 tap 0 1 2", "unknown kind \"tap\""}, BadLine{"2 down 0 1", "5 columns"},
                       BadLine{"2 down 0 1 2 3", "5 columns"}, BadLine{"2 key Foo 0 0", "unknown key \"Foo\""},
                       BadLine{"2 down -1 1 2", "finger"}, BadLine{"2 down 0 1 y", "y must"},
-                      BadLine{"2 down 0 1.5.2 3", "x must"}, BadLine{"0 down 1 1 2", "comes after frame 1"}));
+                      BadLine{"2 down 0 1.5.2 3", "x must"}, BadLine{"0 down 1 1 2", "comes after frame 1"},
+                      BadLine{"2147483600 down 0 1 2", "frame must be a whole number from 0 to 10000000"},
+                      BadLine{"10000001 up 0 1 2", "from 0 to 10000000"}));
 
 TEST_F(InputReplayerTest, FileErrorsNameThePath) {
-  auto path = std::filesystem::temp_directory_path() / ("tapway_bad_replay_" + std::to_string(::getpid()) + ".txt");
+  auto path =
+      std::filesystem::temp_directory_path() / ("tapway_bad_replay_" + std::to_string(::getpid()) + ".txt");
   std::ofstream(path) << "0 down 0 1 2\n0 up 0 1\n";
   InputReplayer replayer;
   try {

@@ -31,6 +31,15 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateAndNeverBeyondMaxParticles) {
   EXPECT_EQ(ps->ParticleCount(), 26);
 }
 
+TEST_F(ParticleSystemTest, ContentAskingForMoreThanTheCapGetsTheCap) {
+  ParticleSystem* ps = AddSystem();
+  ps->maxParticles = 2000000000;
+  ps->emissionRate = 1e30f;
+  ps->startLifetime = 100.0f;
+  Run(*ps, 3);
+  EXPECT_EQ(ps->ParticleCount(), ParticleSystem::kParticleCap);
+}
+
 TEST_F(ParticleSystemTest, SameSeedGivesTheSameParticlesAndReplaysOnPlay) {
   ParticleSystem* a = AddSystem({1, 2, 0});
   ParticleSystem* b = AddSystem({1, 2, 0});

@@ -55,3 +55,39 @@ TEST_F(SpriteCacheTest, NaturalSizeComesFromTheFile) {
   EXPECT_EQ(device->Sprites().NaturalSize("nowhere"), Vec2{});
 }
 }  // namespace
+
+namespace {
+using SlicedSpriteTest = RenderFixture;
+
+// A frame: a red band 10 units wide round a green middle.
+void WriteFrame(const std::filesystem::path& content) {
+  std::ofstream(content / "sprites" / "frame.svg")
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
+      << "<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#ff0000\"/>"
+      << "<rect x=\"10\" y=\"10\" width=\"80\" height=\"80\" fill=\"#00ff00\"/></svg>";
+}
+
+TEST_F(SlicedSpriteTest, BandKeepsItsWidthOnATallPicture) {
+  WriteFrame(content);
+  SDL_Texture* t = device->Sprites().GetSliced("frame", 60, 180, 10.0f, 6);
+  ASSERT_NE(t, nullptr);
+  SDL_FRect whole{0, 0, 60, 180};
+  SDL_RenderCopyF(device->Sdl(), t, nullptr, &whole);
+  const Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
+  // Stretched whole, the band would be 18 pixels high at top and bottom.
+  const struct {
+    int x, y;
+    Color want;
+  } probes[] = {{30, 2, red}, {30, 9, green}, {30, 177, red}, {30, 170, green},
+                {2, 90, red}, {9, 90, green}, {57, 90, red},  {50, 90, green}};
+  for (const auto& p : probes)
+    EXPECT_TRUE(NearWithin(Pixel(p.x, p.y), p.want, 0.1f)) << p.x << "," << p.y << ": " << Pixel(p.x, p.y);
+}
+
+TEST_F(SlicedSpriteTest, BandNeverTakesMoreThanHalfThePicture) {
+  WriteFrame(content);
+  EXPECT_NE(device->Sprites().GetSliced("frame", 20, 20, 10.0f, 50), nullptr);
+  EXPECT_EQ(device->Sprites().GetSliced("frame", 20, 20, 0.0f, 5), nullptr);
+  EXPECT_EQ(device->Sprites().GetSliced("", 20, 20, 10.0f, 5), nullptr);
+}
+}  // namespace

@@ -227,8 +227,9 @@ TEST_F(PreferenceStoreTest, WrongKeyMovesTheWholePairAside) {
   EXPECT_NE(ReadBytes(Key()), otherKey);
 }
 
-// One sealed value altered, or moved onto another key, inside an otherwise sound database.
-TEST_F(PreferenceStoreTest, TamperedValueMovesTheStoreAside) {
+// One sealed value altered, or moved onto another key, inside an otherwise sound database:
+// only that value is set aside; every other one stays.
+TEST_F(PreferenceStoreTest, TamperedValueIsSetAsideAlone) {
   const char* const tampering[] = {
       "UPDATE prefs SET value = zeroblob(60) WHERE key = 'SP'",
       "UPDATE prefs SET value = (SELECT value FROM prefs WHERE key = 'SaveDataExist?') WHERE key = 'SP'",
@@ -244,14 +245,26 @@ TEST_F(PreferenceStoreTest, TamperedValueMovesTheStoreAside) {
     ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 
+    {
+      PreferenceStore store;
+      ASSERT_TRUE(store.Open(dir));
+      EXPECT_EQ(store.GetString("SaveDataExist?"), "Yes");
+      EXPECT_FALSE(store.HasKey("SP"));
+      EXPECT_FALSE(fs::exists(dir / "prefs.db.damaged-1"));
+      EXPECT_FALSE(fs::exists(dir / "prefs.key.damaged-1"));
+      EXPECT_EQ(WarningsNaming("\"SP\""), 1);
+      store.SetInt("SP", 3);
+    }
+    // The set-aside bytes are kept in the file; the next start sees a sound store.
+    ASSERT_EQ(sqlite3_open(Db().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "SELECT 1 FROM set_aside WHERE key = 'SP'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    Log::Clear();
     PreferenceStore store;
     ASSERT_TRUE(store.Open(dir));
-    EXPECT_FALSE(store.HasKey("SaveDataExist?"));
-    // Which half is at fault cannot be told, so both go aside together.
-    EXPECT_TRUE(fs::exists(dir / "prefs.db.damaged-1"));
-    EXPECT_TRUE(fs::exists(dir / "prefs.key.damaged-1"));
-    EXPECT_EQ(WarningsNaming(Db().string() + " ("), 1);
-    EXPECT_EQ(WarningsNaming(Key().string() + " ("), 1);
+    EXPECT_EQ(store.GetInt("SP"), 3);
+    EXPECT_EQ(WarningsNaming("prefs"), 0);
   }
 }
 
@@ -277,6 +290,115 @@ TEST_F(PreferenceStoreTest, StoreThatCannotSaveLogsAndKeepsValuesForThisRun) {
   EXPECT_EQ(store.GetInt("SP"), 5);
   EXPECT_TRUE(Log::Contains("kept for this run only"));
   EXPECT_EQ(ReadBytes(notAFolder), "x");
+}
+
+// A second copy of the game on the same folder reads what is there, writes
+// nothing, and says so once.
+TEST_F(PreferenceStoreTest, SecondCopyOnTheFolderPlaysWithoutSaving) {
+  PreferenceStore first;
+  ASSERT_TRUE(first.Open(dir));
+  first.SetInt("SP", 37);
+  Log::Clear();
+
+  PreferenceStore second;
+  EXPECT_FALSE(second.Open(dir));
+  EXPECT_FALSE(second.IsPersistent());
+  EXPECT_EQ(second.GetInt("SP"), 37);
+  second.SetInt("SP", 2);
+  second.SetInt("Coins", 5);
+  EXPECT_EQ(second.GetInt("SP"), 2);
+  ASSERT_EQ(Log::Lines().size(), 1u);
+  EXPECT_NE(Log::Lines()[0].find("Another copy of the game is using " + dir.string()), std::string::npos);
+
+  first.SetInt("CP", 4);  // the owner goes on saving
+  first.Close();
+  second.Close();
+  PreferenceStore next;
+  ASSERT_TRUE(next.Open(dir));  // the folder is free again
+  EXPECT_EQ(next.GetInt("SP"), 37);
+  EXPECT_EQ(next.GetInt("CP"), 4);
+  EXPECT_FALSE(next.HasKey("Coins"));
+}
+
+// Two copies started together on an empty folder: one owns it, and whatever it
+// wrote opens on the next start; nothing is moved aside.
+TEST_F(PreferenceStoreTest, TwoCopiesStartingTogetherLoseNothing) {
+  for (int trial = 0; trial < 5; ++trial) {
+    SCOPED_TRACE(trial);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+      children[c] = fork();
+      ASSERT_GE(children[c], 0);
+      if (children[c] == 0) {
+        char byte;
+        close(go[1]);
+        if (read(go[0], &byte, 1) != 0) _exit(3);  // both start when the pipe closes
+        PreferenceStore store;
+        bool owner = store.Open(dir);
+        store.SetInt("SP", 10 + c);
+        store.SetString("SaveDataExist?", "Yes");
+        _exit(owner ? 0 : 1);
+      }
+    }
+    close(go[0]);
+    close(go[1]);
+    int owners = 0;
+    for (pid_t child : children) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFEXITED(status));
+      owners += WEXITSTATUS(status) == 0;
+    }
+    EXPECT_GE(owners, 1);
+    Log::Clear();
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(dir));
+    EXPECT_EQ(store.GetString("SaveDataExist?"), "Yes");
+    EXPECT_GE(store.GetInt("SP"), 10);
+    EXPECT_EQ(WarningsNaming("prefs"), 0);
+    for (const auto& e : fs::directory_iterator(dir))
+      EXPECT_EQ(e.path().string().find("damaged"), std::string::npos) << e.path();
+  }
+}
+
+// A key file or database the game may not read is no damage: both stay where
+// and as they are, and the run plays without saving.
+TEST_F(PreferenceStoreTest, FilesThatMayNotBeReadAreLeftAlone) {
+  WriteEarlierRun();
+  std::string key = ReadBytes(Key()), database = ReadBytes(Db());
+  WriteBytes(dir / "tapway.lock", "");
+  fs::permissions(dir, fs::perms::all);  // another user's files in a folder both may use
+  fs::permissions(dir / "tapway.lock", fs::perms::all);
+  fs::permissions(Key(), fs::perms::none);
+  fs::permissions(Db(), fs::perms::none);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // As root every file reads; a user of no files of ours does not.
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(4);
+    Log::Clear();
+    PreferenceStore store;
+    if (store.Open(dir)) _exit(1);
+    store.SetInt("SP", 1);
+    _exit(Log::Contains("cannot be read") ? 0 : 2);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  fs::permissions(Key(), fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(Db(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadBytes(Key()), key);
+  EXPECT_EQ(ReadBytes(Db()), database);
+  for (const auto& e : fs::directory_iterator(dir))
+    EXPECT_EQ(e.path().string().find("damaged"), std::string::npos) << e.path();
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(dir));
+  EXPECT_EQ(store.GetInt("SP"), 37);
 }
 
 // The child writes keys in order and reports each one after the call returns;
@@ -310,6 +432,46 @@ TEST_F(PreferenceStoreTest, KilledWriterLosesNothingAcknowledged) {
   PreferenceStore store;
   ASSERT_TRUE(store.Open(dir));
   EXPECT_EQ(WarningsNaming("prefs"), 0);
-  for (int i = 0; i <= acknowledged; ++i)
-    ASSERT_EQ(store.GetInt(KeyFor(i), -1), i * 7) << "key " << i;
+  for (int i = 0; i <= acknowledged; ++i) ASSERT_EQ(store.GetInt(KeyFor(i), -1), i * 7) << "key " << i;
+}
+
+namespace {
+// Rows on disk as another reader sees them.
+int RowsOnDisk(const fs::path& db) {
+  sqlite3* raw = nullptr;
+  int rows = -1;
+  if (sqlite3_open_v2(db.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    sqlite3_exec(
+        raw, "SELECT COUNT(*) FROM prefs",
+        [](void* out, int, char** values, char**) {
+          *static_cast<int*>(out) = std::atoi(values[0]);
+          return 0;
+        },
+        &rows, nullptr);
+  sqlite3_close(raw);
+  return rows;
+}
+}  // namespace
+
+// A batch reaches the disk whole when its last level ends, and not a value before.
+TEST_F(PreferenceStoreTest, BatchReachesTheDiskTogetherAtItsEnd) {
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(dir));
+  store.SetInt("Before", 1);
+  {
+    PreferenceStore::Batch outer(store);
+    store.SetInt("SP", 1);
+    {
+      PreferenceStore::Batch inner(store);
+      store.SetString("SaveDataExist?", "Yes");
+    }
+    EXPECT_EQ(RowsOnDisk(Db()), 1) << "an inner batch must not commit the outer one";
+    EXPECT_EQ(store.GetInt("SP"), 1) << "reads see the batch at once";
+  }
+  EXPECT_EQ(RowsOnDisk(Db()), 3);
+  store.Close();
+  PreferenceStore again;
+  ASSERT_TRUE(again.Open(dir));
+  EXPECT_EQ(again.GetString("SaveDataExist?"), "Yes");
+  EXPECT_EQ(again.GetInt("SP"), 1);
 }

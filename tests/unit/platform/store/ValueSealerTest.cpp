@@ -66,3 +66,21 @@ TEST_F(ValueSealerTest, KeyFileOfTheWrongSizeIsDamagedAndLeftAlone) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
   }
 }
+
+// Two writers that both found no key: the second must take the first one's key,
+// never replace it, or the first one's values would be sealed under a key that is gone.
+TEST_F(ValueSealerTest, KeyMadeByAnotherWriterFirstIsTakenNotReplaced) {
+  fs::path keyFile = dir / "prefs.key";
+  auto bytesOf = [](const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  ValueSealer first, second;
+  ASSERT_EQ(first.LoadOrCreate(keyFile), ValueSealer::KeyState::Created);
+  std::string onDisk = bytesOf(keyFile);
+  ASSERT_TRUE(second.CreateNew(keyFile));
+  EXPECT_EQ(bytesOf(keyFile), onDisk);
+  EXPECT_EQ(second.Open(first.Seal("37")), "37");
+  for (const auto& e : fs::directory_iterator(dir))
+    EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the visual effects under their content names, one line each.
+void RegisterEffectComponents();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <SDL.h>
+
+// Straight 1:1 copies of pictures into the surface of a software renderer,
+// done here instead of by SDL: its blitter takes 2.6 ns a pixel to blend and
+// 10 to 12 with a colour or alpha tint, which at a tall phone's size is most
+// of a frame. A texture takes this road when its pixels were attached to it.
+namespace SoftwareBlit {
+// The surface `renderer` draws into, for renderers made by SDL_CreateSoftwareRenderer.
+void SetTarget(SDL_Renderer* renderer, SDL_Surface* surface);
+void ForgetTarget(SDL_Renderer* renderer);
+// Keeps `argb` (ARGB8888, straight alpha, the texture's own pixels) with the texture;
+// the caller frees it after the texture.
+void AttachPixels(SDL_Texture* texture, SDL_Surface* argb);
+// Fills the whole target with one opaque colour; false when SDL must do it.
+bool Clear(SDL_Renderer* renderer, SDL_Color colour);
+// Draws `texture` with its top-left corner at (x, y) in the target's pixels, with
+// the texture's colour and alpha tint and blending; false when SDL must do it.
+bool Copy(SDL_Renderer* renderer, SDL_Texture* texture, int x, int y, SDL_RendererFlip flip);
+}  // namespace SoftwareBlit
