@@ -121,6 +121,10 @@ void SoftwareBlit::ForgetTarget(SDL_Renderer* renderer) {
   targetSurface = nullptr;
 }
 
+SDL_Surface* SoftwareBlit::Target(SDL_Renderer* renderer) {
+  return renderer == targetRenderer ? targetSurface : nullptr;
+}
+
 void SoftwareBlit::AttachPixels(SDL_Texture* texture, SDL_Surface* argb) {
   if (argb && argb->format->format == SDL_PIXELFORMAT_ARGB8888) SDL_SetTextureUserData(texture, argb);
 }

@@ -10,6 +10,8 @@ namespace SoftwareBlit {
 // The surface `renderer` draws into, for renderers made by SDL_CreateSoftwareRenderer.
 void SetTarget(SDL_Renderer* renderer, SDL_Surface* surface);
 void ForgetTarget(SDL_Renderer* renderer);
+// The surface set for `renderer` (ARGB8888), or null when SDL draws on its own.
+SDL_Surface* Target(SDL_Renderer* renderer);
 // Keeps `argb` (ARGB8888, straight alpha, the texture's own pixels) with the texture;
 // the caller frees it after the texture.
 void AttachPixels(SDL_Texture* texture, SDL_Surface* argb);
