@@ -88,8 +88,11 @@ void LevelFrames(benchmark::State& state, bool drawing) {
 void BM_LevelFrameDrawn(benchmark::State& state) { LevelFrames(state, true); }
 void BM_LevelFrameNoDraw(benchmark::State& state) { LevelFrames(state, false); }
 
+// The largest scene of the game, restarted as the levels are.
+const char* const kRestarted[] = {"SignWallsLevel", "SignMovingLevel", "ContactWaterLevel", "MainMenu"};
+
 void BM_LevelRestart(benchmark::State& state) {
-  std::string level = kLevels[state.range(0)];
+  std::string level = kRestarted[state.range(0)];
   StartGame(false, level);
   Engine::Frame(kStep);
   for (auto _ : state) {
@@ -103,6 +106,6 @@ void BM_LevelRestart(benchmark::State& state) {
 
 BENCHMARK(BM_LevelFrameDrawn)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelFrameNoDraw)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LevelRestart)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelRestart)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

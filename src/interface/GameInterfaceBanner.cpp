@@ -69,11 +69,13 @@ void Rise(const ObjectRef& o, float dy) {
   if (UIRect* r = RectOf(o)) r->anchoredPosition.y += dy;
 }
 
+// The fade takes the alpha only: the banner keeps the colours of its content,
+// which are chosen to read on the level's background.
 void Tint(const ObjectRef& o, Color colour, Color shadow) {
   Object* obj = o.get();
   if (!obj) return;
-  if (auto* t = obj->GetComponent<Text>()) t->color = colour;
-  if (auto* s = obj->GetComponent<Shadow>()) s->effectColor = shadow;
+  if (auto* t = obj->GetComponent<Text>()) t->color.a = colour.a;
+  if (auto* s = obj->GetComponent<Shadow>()) s->effectColor.a = std::min(s->effectColor.a, shadow.a);
 }
 
 void Remove(ObjectRef& o) {

@@ -18,7 +18,6 @@ namespace {
 constexpr int kLastLevelSP = 510;
 constexpr int kLastLevelCP = 40;
 constexpr int kMostHearts = 10;
-constexpr int kLevelIndexOffset = 3;  // single-player level n sits at build index n + 3
 
 void ResetPowerUps() {
   GameSettings::gameSpeed = 1.0f;
@@ -76,7 +75,7 @@ void NextEndlessLevel() {
     EndlessList::Refill(list, GameSettings::levelSP);
   }
   ResetPowerUps();
-  LevelScenes::LoadBuildIndex(list[GameSettings::endlessLevel] + kLevelIndexOffset);
+  LevelScenes::LoadLevelNumber(list[GameSettings::endlessLevel]);
 }
 }  // namespace
 

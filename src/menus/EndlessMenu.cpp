@@ -4,9 +4,7 @@
 
 #include "audio/ButtonClick.h"
 #include "audio/MusicPlay.h"
-#include "state/EndlessList.h"
 #include "interface/GameInterface.h"
-#include "state/LevelScenes.h"
 #include "localisation/World.h"
 #include "menus/MenuLayout.h"
 #include "platform/core/Log.h"
@@ -21,7 +19,9 @@
 #include "platform/ui/UIRect.h"
 #include "services/GameServiceIds.h"
 #include "services/GoogleManager.h"
+#include "state/EndlessList.h"
 #include "state/GameSettings.h"
+#include "state/LevelScenes.h"
 #include "state/SaveKeys.h"
 
 namespace {
@@ -176,10 +176,25 @@ void EndlessMenu::RefreshLabels() {
 }
 
 void EndlessMenu::RefreshLeaderboard() {
-  MenuLayout::Show(leaderboard, false);
-  MenuLayout::Show(noScoreLoaded, true);
-  if (Text* status = EndlessText(text, 12))
-    status->text = World::TextOr("TXT_NOTAVAILABLE", "Not available yet");
+  bool loaded = GoogleManager::scoreLoaded == 1;
+  MenuLayout::Show(leaderboard, loaded);
+  MenuLayout::Show(noScoreLoaded, !loaded);
+  if (!loaded)
+    if (Text* status = EndlessText(text, 12)) {
+      const char* id = GoogleManager::scoreLoaded != 2              ? "TXT_LOADING"
+                       : GoogleManager::isConnectedToGoogleServices ? "TXT_NOSCORES3"
+                                                                    : "TXT_NOSCORES2";
+      status->text = World::Localisation().GetText(id);
+    }
+  for (size_t r = 0; r < scores.size(); ++r) {
+    bool inTable = r < static_cast<size_t>(GoogleManager::topRows);
+    const std::string& name = inTable ? GoogleManager::userName[r] : std::string();
+    if (Text* t = scores[r].get()) t->text = inTable ? GoogleManager::playerScore[r] : std::string();
+    if (r < usernames.size())
+      if (Text* t = usernames[r].get()) t->text = name;
+    if (r < ranks.size())
+      if (Text* t = ranks[r].get()) t->text = name.empty() ? "" : "#" + std::to_string(r + 1);
+  }
 }
 
 void EndlessMenu::PlaceBottomRow() {
@@ -274,6 +289,10 @@ void EndlessMenu::TaskOnClickLogIn() {
 void EndlessMenu::ChangePeriod(int type) {
   GameSettings::leaderboardType = type;
   PreferenceStore::Instance().SetInt(SaveKeys::leaderboardType, type);
+  // The rows empty at once and fill again when the new period's scores arrive.
+  GoogleManager::userName.fill("");
+  GoogleManager::playerScore.fill("");
+  GoogleManager::DisplayTop5InLeaderboard(GameServiceIds::leaderboard_endless_mode());
 }
 
 void EndlessMenu::TaskOnClickNextLeaderboardType() {

@@ -78,7 +78,8 @@ void LevelSelect::Fields(FieldSet<LevelSelect>& f) {
       .Runtime("levelCount", &LevelSelect::levelCount)
       .Runtime("currentLevel", &LevelSelect::currentLevel)
       .Add("scrollRect", &LevelSelect::scrollRect)
-      .Add("contentPanel", &LevelSelect::contentPanel);
+      .Add("contentPanel", &LevelSelect::contentPanel)
+      .Add("pageDots", &LevelSelect::pageDots);
 }
 
 void LevelSelect::Operations(OperationSet<LevelSelect>& o) {
@@ -148,16 +149,33 @@ void LevelSelect::Update() {
   PlaceBottomRow();
 }
 
+// The row is spaced evenly across the panel: six buttons where the first pair of page
+// buttons sits in it, four where it does not (the co-op panel, and the tallest screens,
+// which carry their page buttons in the band).
 void LevelSelect::PlaceBottomRow() {
-  // back, achievements, leaderboards, frame rate
-  static constexpr float regular[] = {-400.0f, -220.0f, -40.0f, 140.0f};
-  static constexpr float tall[] = {-400.0f, -235.0f, -70.0f, 95.0f};
+  // back, achievements, leaderboards, frame rate, previous page, next page
+  static constexpr float six[] = {-400.0f, -240.0f, -80.0f, 80.0f, 240.0f, 400.0f};
+  static constexpr float four[] = {-400.0f, -134.0f, 134.0f, 400.0f};
   static constexpr float taller[] = {-330.0f, -110.0f, 110.0f, 330.0f};
-  const float* x = ratioNumber >= kTallerRatio ? taller : ratioNumber > kTallRatio ? tall : regular;
+  bool pagesInRow = HasPageButtons() && ratioNumber < kTallerRatio;
+  const float* x = ratioNumber >= kTallerRatio ? taller : pagesInRow ? six : four;
   SetRowX(backButton, x[0]);
   SetRowX(achievementsButton, x[1]);
   SetRowX(leaderboardsButton, x[2]);
   SetRowX(framerateButton, x[3]);
+  if (!pagesInRow) return;
+  SetRowX(prevPageBtn1, x[4]);
+  SetRowX(nextPageBtn1, x[5]);
+}
+
+void LevelSelect::ShowPage() {
+  Object* dots = pageDots.get();
+  if (!dots) return;
+  const auto& children = dots->Children();
+  for (size_t i = 0; i < children.size(); ++i)
+    if (auto* dot = children[i]->GetComponent<Image>())
+      dot->color =
+          static_cast<int>(i) + 1 == page ? Color{0.15f, 0.19f, 0.28f, 1.0f} : Color{1.0f, 1.0f, 1.0f, 0.7f};
 }
 
 void LevelSelect::TimeUnlock() {

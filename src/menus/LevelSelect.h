@@ -49,6 +49,7 @@ class LevelSelect : public Component {
   int currentLevel = 510;  // single-player levels that exist
   Ref<ScrollView> scrollRect;
   Ref<UIRect> contentPanel;
+  ObjectRef pageDots;  // one image child per page; the open page's dot is lit (single-player panel)
 
   static constexpr int pageSize = 100;          // single-player buttons, one page
   static constexpr int coopLevels = 40;         // co-op buttons and levels
@@ -91,7 +92,10 @@ class LevelSelect : public Component {
   void PlaceTallHeader();
   void ChooseCounter(bool withPageButtons);
   void PlaceBottomRow();
+  void ShowPage();
   void PlaceSinglePlayerButton(Object& button, int index) const;
   void PlaceCoopButton(Object& button, int index) const;
+  // The level number beside the lock of a button that cannot be pressed yet; empty otherwise.
+  static void SetNumber(Object& button, const std::string& number);
   bool HasPageButtons() const;
 };

@@ -79,6 +79,7 @@ void LevelSelect::PlaceButtons() {
     else
       PlaceSinglePlayerButton(*button, i);
   }
+  ShowPage();
   LockScrollbar();
   lockScrollbar = true;
   // A new placement holds the list for the full time again.
@@ -89,6 +90,7 @@ void LevelSelect::PlaceSinglePlayerButton(Object& button, int i) const {
   int n = pageSize * (page - 1) + i + 1;
   int real = page < lastPage ? pageSize : currentLevel - 5 * pageSize;
   if (i >= real) {
+    SetNumber(button, "");
     SetLabel(button, World::TextOr("TXT_COMINGSOON", "Coming soon..."));
     SetTile(button, kClosedTile, false);
     return;
@@ -98,14 +100,22 @@ void LevelSelect::PlaceSinglePlayerButton(Object& button, int i) const {
   SetLabel(button, open ? World::TextOr("TXT_LEVEL", "Level") + " " + number
                         : World::TextOr("TXT_LOCKED", "Locked!"));
   SetTile(button, open ? kOpenTile : kClosedTile, open);
+  SetNumber(button, open ? "" : number);
   SetLevel(button, n, false);
+}
+
+void LevelSelect::SetNumber(Object& button, const std::string& number) {
+  if (Object* child = button.FindChild("txtNumber"))
+    if (auto* t = child->GetComponent<Text>()) t->text = number;
 }
 
 void LevelSelect::PlaceCoopButton(Object& button, int i) const {
   int n = i + 1;
   if (n <= std::min(GameSettings::levelCP, coopLevels)) {
+    SetNumber(button, "");
     SetLabel(button, RawText("TXT_LEVEL") + " " + std::to_string(n));
   } else {
+    SetNumber(button, std::to_string(n));
     SetLabel(button, RawText("TXT_LOCKED"));
     SetTile(button, kClosedTile, false);
   }

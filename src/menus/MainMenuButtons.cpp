@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "services/GameServiceIds.h"
 #include "services/GoogleManager.h"
+#include "services/OnlineTime.h"
 #include "state/GameSettings.h"
 #include "state/SaveKeys.h"
 
@@ -70,6 +71,7 @@ void MainMenu::TaskOnClickCoop() {
 void MainMenu::TaskOnClickEndless() {
   HideReadOuts();
   ButtonClick::PlayOnSettings();
+  GoogleManager::DisplayTop5InLeaderboard(GameServiceIds::leaderboard_endless_mode());
   MenuLayout::Show(endlessMenu, true);
   if (auto* panel = PanelComponent<EndlessMenu>(endlessMenu)) panel->RefreshText();
   GetObject().SetActive(false);
@@ -190,6 +192,14 @@ void MainMenu::StoreFirstStartDate() {
     dateStored_ = true;
     return;
   }
-  // Placeholder until the network time is wired in.
+  // The date counts from the network's answer: while it is on its way, try again next frame.
+  OnlineTime* time = OnlineTime::Instance;
+  if (time && time->IsWaiting()) return;
+  NetworkDate date = time ? time->date : NetworkDate{};
+  store.SetInt(SaveKeys::year, date.year);
+  store.SetInt(SaveKeys::month, date.month);
+  store.SetInt(SaveKeys::day, date.day);
+  store.SetString(SaveKeys::dateExist, SaveKeys::yes);
+  Log::Info("Wird ausgeführt!");
   dateStored_ = true;
 }

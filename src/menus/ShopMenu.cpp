@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
+#include "services/OnlineTime.h"
 #include "state/GameSettings.h"
 #include "state/SaveKeys.h"
 
@@ -76,9 +77,9 @@ void ShopMenu::PinTitle() {
 // the reward shows as taken and a line says why.
 void ShopMenu::WaitForDate() {
   if (dateChecked_) return;
-  bool waiting = false;
-  MenuLayout::Show(waitingObject, waiting);
-  if (waiting) {
+  OnlineTime* time = OnlineTime::Instance;
+  if (time && time->IsWaiting()) {
+    MenuLayout::Show(waitingObject, true);
     MenuLayout::SetText(waitingText, World::TextOr("TXT_WAITDATE", "Checking today's date..."));
     if (button.size() > rewardButton && button[rewardButton]) button[rewardButton]->interactable = false;
     return;
@@ -86,11 +87,17 @@ void ShopMenu::WaitForDate() {
   dateChecked_ = true;
   CheckDate();
   CheckDailyReward();
+  // Without a network date no new day can begin; say why rather than leave the player guessing.
+  bool noDate = !time || time->date == NetworkDate{};
+  MenuLayout::Show(waitingObject, noDate && !GameSettings::dailyReward);
+  if (noDate)
+    MenuLayout::SetText(waitingText,
+                        World::TextOr("TXT_NODATE", "The daily reward needs an internet connection."));
 }
 
-void ShopMenu::CheckDate() { CheckDate(Date{}); }
+void ShopMenu::CheckDate() { CheckDate(OnlineTime::Instance ? OnlineTime::Instance->date : NetworkDate{}); }
 
-void ShopMenu::CheckDate(const Date& network) {
+void ShopMenu::CheckDate(const NetworkDate& network) {
   PreferenceStore& store = PreferenceStore::Instance();
   bool saved = store.GetString(SaveKeys::saveDataExist) == SaveKeys::yes;
   // Three tests that stand alone, not one date comparison: a saved January
@@ -104,7 +111,8 @@ void ShopMenu::CheckDate(const Date& network) {
     store.SetBool(SaveKeys::dailyLimit, true);
   }
   Log::Info("Online Time: " + std::to_string(network.day) + "." + std::to_string(network.month) + "." +
-            std::to_string(network.year));
+            std::to_string(network.year) + " " + std::to_string(network.hour) + ":" +
+            std::to_string(network.minute) + ":" + std::to_string(network.second));
   Log::Info(std::to_string(store.GetInt(SaveKeys::day)) + "." +
             std::to_string(store.GetInt(SaveKeys::month)) + "." +
             std::to_string(store.GetInt(SaveKeys::year)));

@@ -5,6 +5,7 @@
 #include "platform/content/FieldSet.h"
 #include "platform/content/References.h"
 #include "platform/core/Component.h"
+#include "services/NetworkDate.h"
 
 class AudioSource;
 class Button;
@@ -18,9 +19,6 @@ class ShopMenu : public Component {
  public:
   template <class T>
   using Ref = ComponentRef<T>;
-  struct Date {
-    int year = 1900, month = 1, day = 1;
-  };
 
   SoundName sfxCollect{"coin"};  // the counter's tick
   AudioSource* sourceCollect = nullptr;
@@ -37,7 +35,7 @@ class ShopMenu : public Component {
   int curCoins = 0;         // the balance the counter shows
   float timer = 0.0f;       // seconds since the counter's last step
   float timer2 = 0.0f;      // seconds since its last tick
-  ObjectRef waitingObject;  // shown while the network date is still on its way
+  ObjectRef waitingObject;  // shown while the network date is on its way, or when none came
   Ref<Text> waitingText;
 
   static constexpr int reward = 10;  // coins a day
@@ -53,9 +51,9 @@ class ShopMenu : public Component {
 
   void CurrentCoins();
   void RefreshText();
-  // The date rule of the reward against the network date now known.
+  // The date rule of the reward against the network date, once it is known.
   void CheckDate();
-  void CheckDate(const Date& network);
+  void CheckDate(const NetworkDate& network);
   void CheckDailyReward();
   void TaskOnClickDailyReward();
   void TaskOnClickBack();

@@ -82,6 +82,8 @@ class Player : public SignRider {
   void Speed() override;
   void CanTouch();
   void PlayDestructionSound() override;
+  // Target rotation of a fixed heading (Right, Left, Up, Down); 0 for the others.
+  static float HeadingAngle(Direction d);
   // Rotation of the character in 0..360 degrees, as the turning rules read it.
   float CurrentRotation() const;
   void SetRotation(float degrees);

@@ -8,22 +8,22 @@
 namespace {
 float ScaledDt() { return Time::deltaTime * GameSettings::gameSpeed; }
 
-// Target rotation of the fixed headings; the picture faces down at 0.
-float HeadingAngle(Player::Direction d) {
+bool IsFixed(Player::Direction d) { return static_cast<int>(d) <= static_cast<int>(Player::Direction::Down); }
+}  // namespace
+
+// The picture faces down at 0.
+float Player::HeadingAngle(Direction d) {
   switch (d) {
-    case Player::Direction::Right:
+    case Direction::Right:
       return 90.0f;
-    case Player::Direction::Left:
+    case Direction::Left:
       return 270.0f;
-    case Player::Direction::Up:
+    case Direction::Up:
       return 180.0f;
     default:
       return 0.0f;
   }
 }
-
-bool IsFixed(Player::Direction d) { return static_cast<int>(d) <= static_cast<int>(Player::Direction::Down); }
-}  // namespace
 
 float Player::CurrentRotation() const { return PlayerMath::Normalize360(GetTransform().GetRotation()); }
 

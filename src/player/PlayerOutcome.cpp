@@ -1,3 +1,4 @@
+#include "effects/DeathBurst.h"
 #include "level/LevelOutcome.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
@@ -7,10 +8,20 @@
 
 // The character only tells the level's outcome what happened, after its own delays.
 
+namespace {
+// The puff in the character's colour (single player a deeper orange, which shows on
+// the pale background), co-op bottom, co-op top.
+Color DeathBurstColour(int role) {
+  if (!GameSettings::coopMode) return {1.0f, 0.573f, 0.078f, 1.0f};
+  return role == 1 ? Color{0.243f, 0.557f, 0.871f, 1.0f} : Color{0.941f, 0.376f, 0.365f, 1.0f};
+}
+}  // namespace
+
 void Player::Lose() {
   DropFollowedSign();
   sounds.Play(SoundBank::Ouch, 0.9f);
   isDead = true;
+  DeathBurst::Spawn(GetObject().GetScene(), GetTransform().GetPosition(), DeathBurstColour(player));
   Invoke("RestartLevel", 0.6f);
   for (Collider* c : GetObject().GetComponents<Collider>()) c->enabled = false;
   isMoving = false;

@@ -61,10 +61,9 @@ void Player::SetDirection() {
 void Player::TapHeading(const DirectionField& f) {
   static constexpr Direction kHeadings[] = {Direction::Right, Direction::Left, Direction::Up,
                                             Direction::Down};
-  static constexpr float kAngles[] = {90.0f, 270.0f, 180.0f, 0.0f};
   int i = static_cast<int>(f.direction);
   if (direction != kHeadings[i] || speedBoost != f.speedBoost) sounds.Play(SoundBank::Swish, 1.0f);
-  rotateClockwise = RotateClockwise(CurrentRotation(), kAngles[i]);
+  rotateClockwise = RotateClockwise(CurrentRotation(), HeadingAngle(kHeadings[i]));
   direction = kHeadings[i];
   if (direction == Direction::Up) rotate180 = true;
   if (direction == Direction::Down) rotate180 = false;

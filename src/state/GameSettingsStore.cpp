@@ -76,6 +76,7 @@ void GameSettings::Save() {
   // The marker goes last: a stop halfway leaves no marker, so the next start
   // writes the whole set again instead of loading levels 0 and volumes 0.
   PreferenceStore& store = PreferenceStore::Instance();
+  PreferenceStore::Batch together(store);  // one sync for the whole set
   store.SetInt(SaveKeys::sfx, sfx ? 1 : 0);
   store.SetInt(SaveKeys::music, music ? 1 : 0);
   store.SetInt(SaveKeys::sfxValue, static_cast<int>(sfxValue));

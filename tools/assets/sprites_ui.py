@@ -7,7 +7,8 @@ import math
 from palette import CALM, CORAL, INK, LEAF, MIST, PAPER, SIGN, SKY, STONE, SUN
 from svg import arc, circle, group, highlight, path, poly, rect, star
 
-LIP = "#2A6CB0"  # darker underside of a button
+FACE = "#2F6DB5"  # button face: white labels on it read at better than 5:1
+LIP = "#1F5290"  # darker underside of a button
 
 
 def corner_rect(x0, y0, x1, y1, tl=0, tr=0, br=0, bl=0):
@@ -19,13 +20,13 @@ def corner_rect(x0, y0, x1, y1, tl=0, tr=0, br=0, bl=0):
 def button_round(pressed):
     dy = 8 if pressed else 0
     lip = [] if pressed else [circle(64, 70, 54, fill=LIP)]
-    return lip + [circle(64, 62 + dy, 54, fill=SKY), highlight(44, 36 + dy, 20, 9, 0.4)]
+    return lip + [circle(64, 62 + dy, 54, fill=FACE), highlight(44, 36 + dy, 20, 9, 0.4)]
 
 
 def button_wide(pressed):
     dy = 8 if pressed else 0
     lip = [] if pressed else [rect(6, 14, 244, 76, rx=38, fill=LIP)]
-    return lip + [rect(6, 6 + dy, 244, 76, rx=38, fill=SKY), highlight(70, 24 + dy, 44, 7, 0.4)]
+    return lip + [rect(6, 6 + dy, 244, 76, rx=38, fill=FACE), highlight(70, 24 + dy, 44, 7, 0.4)]
 
 
 def icon_pause():
@@ -245,6 +246,8 @@ def sprites():
         "icon_framerate": icon_framerate(), "icon_back": icon_back(),
         "icon_page_left": page_arrow(False), "icon_page_right": page_arrow(True), "maker_mark": maker_mark(),
         "icon_privacy": icon_privacy(), "icon_exit": icon_exit(), "icon_login": icon_login(),
+        # A page dot: white, so the list can tint the open page's dot dark.
+        "dot": [circle(64, 64, 48, fill=PAPER, sw=12)],
     }
     out = {k: (v, 128, 128) for k, v in sq.items()}
     out.update({k: (v, 120, 80) for k, v in flags().items()})

@@ -66,10 +66,11 @@ def main():
                                                    text(credits_text(), 50, "UpperCenter", 1.25)]},
                   {"name": "Thanks", "components": [rect(pos=(0, START_Y - BLOCK_HEIGHT / 2 - 200), size=(960, 200)),
                                                     text("", 80)]}]},
-             {"name": "Top", "components": [rect((0.5, 0.5), pivot=(0.5, 0), pos=(0, 720), size=(1080, 400)),
+             # Hangs from the top edge; on tall screens from the background's top edge.
+             {"name": "Top", "components": [rect((0.5, 0.5), pivot=(0.5, 1), pos=(0, 960), size=(1080, 240)),
                                             {"type": "Image", "color": MIST, "raycastTarget": False}],
               "children": [{"name": "ComingSoon",
-                            "components": [rect((0.5, 0), pivot=(0.5, 0.5), pos=(0, 120), size=(960, 110)),
+                            "components": [rect((0.5, 0), pivot=(0.5, 0.5), pos=(0, 110), size=(960, 110)),
                                            text("", 56)]}]},
              {"name": "PosTop", "transform": {"position": [0, 4.8, 0]}},
              {"name": "Skip", "active": False,

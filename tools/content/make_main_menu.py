@@ -88,6 +88,9 @@ def level_button(i):
                  "disabledColor": [0.45, 0.5, 0.58, 0.9]},
                 {"type": "LevelButton"}],
                [obj("txtLevel", [stretch((-260, -40), (0, 6)), text("", 60, PAPER), shadow()]),
+                # A locked level still shows its number, beside the lock.
+                obj("txtNumber", [rect((0, 0.5), pivot=(0.5, 0.5), pos=(100, 6), size=(130, 84)),
+                                  text("", 56, PAPER, min_size=28), shadow()]),
                 obj("Lock", [rect((1, 0.5), pivot=(0.5, 0.5), pos=(-96, 4), size=(84, 84)),
                              image("lock", raycast=False, aspect=True), {"type": "LockBadge"}])])
 
@@ -145,6 +148,10 @@ def bottom_row(with_pages):
                                         text("60", 36, PAPER), shadow()])]),
     ]
     if with_pages:
+        # Which of the six pages is open: the dark dot, between the list's end and the row.
+        row.append(obj("PageDots", [rect((0.5, 0), pivot=(0.5, 0.5), pos=(0, 192), size=(260, 28))],
+                       [obj(f"Dot{i}", [rect((0, 0.5), pivot=(0.5, 0.5), pos=(20 + 44 * i, 0), size=(24, 24)),
+                                        image("dot", raycast=False)]) for i in range(6)]))
         row += [
             page_button("PrevPageBtn1", "icon_page_left", rect((0.5, 0), pivot=(0.5, 0.5), pos=(300, 91),
                                                                size=(140, 140))),
@@ -172,6 +179,7 @@ def panel(name, title, count, with_pages):
         "contentPanel": f"{p}/ScrollView/Viewport/Content",
     }
     if with_pages:
+        fields["pageDots"] = f"{p}/PageDots"
         fields.update({"nextPageBtn1": f"{p}/NextPageBtn1", "prevPageBtn1": f"{p}/PrevPageBtn1",
                        "nextPageBtn2": f"{p}/Top/NextPageBtn2", "prevPageBtn2": f"{p}/Top/PrevPageBtn2"})
     return obj(name,
@@ -180,10 +188,12 @@ def panel(name, title, count, with_pages):
                active=False)
 
 
-def wide_button(name, label, ui_rect, size=68, colour=None, extra_children=(), label_name="Label"):
+def wide_button(name, label, ui_rect, size=68, colour=None, extra_children=(), label_name="Label", icon=False):
+    """A wide button with its label; with an icon on its left the label keeps clear of it."""
     img = image("button_wide", color=colour) if colour else image("button_wide")
+    inset, shift = ((-230, -50), (50, 8)) if icon else ((-90, -50), (0, 8))
     return obj(name, [ui_rect, img, {"type": "Button", "pressedSprite": "button_wide_pressed"}],
-               [obj(label_name, [stretch((-90, -50), (0, 8)), text(label, size, PAPER, min_size=30), shadow()]),
+               [obj(label_name, [stretch(inset, shift), text(label, size, PAPER, min_size=30), shadow()]),
                 *extra_children])
 
 
@@ -253,6 +263,8 @@ def hub():
     return [
         {"name": "Main Camera", "transform": {"position": [0, 0, -10]},
          "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#dceef0"}]},
+        # Asks the time server each time the menu opens, so a day that began while playing counts.
+        {"name": "OnlineTime", "components": [{"type": "OnlineTime"}]},
         obj("UI",
             [{"type": "Canvas", "matchWidthOrHeight": 0},
              {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, menu],
@@ -300,8 +312,7 @@ def endless_panel():
     rows = [f"{p}/Leaderboard/Row{r}" for r in range(5)]
     fields = {"type": "EndlessMenu", "button": buttons, "text": texts,
               "usernames": [f"{r}/Name" for r in rows], "scores": [f"{r}/Score" for r in rows],
-              "ranks": [f"{r}/Rank" for r in rows], "mainMenu": "UI", "logoPos": f"{p}/Heart",
-              "floatStrength": 10, "leaderboard": f"{p}/Leaderboard", "noScoreLoaded": f"{p}/NoScoreLoaded",
+              "ranks": [f"{r}/Rank" for r in rows], "mainMenu": "UI", "leaderboard": f"{p}/Leaderboard", "noScoreLoaded": f"{p}/NoScoreLoaded",
               "posTop": f"{p}/PosTop", "requestScreen": f"{p}/RequestScreen", "fpsWindow": f"{p}/FPSWindow",
               "notice": f"{p}/Notice"}
     arrow = lambda name, icon, x: round_button(name, icon, rect(pos=(x, 0), size=(110, 110)))
@@ -321,10 +332,10 @@ def endless_panel():
                               image(color="#ffffff44", raycast=False)],
             [obj("Status", [stretch((-80, -60)), text("", 50, INK, min_size=26)])], active=False),
         obj("Notice", [top_rect(-1230, (900, 80)), text("", 40, "#b3261e", min_size=22)], active=False),
-        wide_button("StartButton", "Start", bottom_rect(560, (640, 160)), 76, "#8fd36b",
+        wide_button("StartButton", "Start", bottom_rect(560, (640, 160)), 76, icon=True, extra_children=
                     [obj("Hearts", [rect((0, 0.5), pivot=(0.5, 0.5), pos=(92, 4), size=(84, 84)),
                                     image("heart", raycast=False, aspect=True)])]),
-        wide_button("LogInButton", "Log In", bottom_rect(380, (520, 130)), 56, "#8fb3ba",
+        wide_button("LogInButton", "Log In", bottom_rect(380, (560, 130)), 56, "#8fb3ba", icon=True, extra_children=
                     [obj("Icon", [rect((0, 0.5), pivot=(0.5, 0.5), pos=(78, 4), size=(70, 70)),
                                   image("icon_login", raycast=False, aspect=True)])]),
         bottom_button("BackButton", "icon_back", -400),
@@ -355,7 +366,8 @@ def look_button(k):
 
 def characters_panel():
     p = "CharacterSelect"
-    tabs = [("PButton", "Player", -330), ("P1Button", "Player 1", 0), ("P2Button", "Player 2", 330)]
+    # Narrow enough for the tallest screens, where the height weighs into the scale.
+    tabs = [("PButton", "Player", -300), ("P1Button", "Player 1", 0), ("P2Button", "Player 2", 300)]
     fields = {"type": "CharactersSelect", "backButton": f"{p}/BackButton",
               "pButton": f"{p}/Tabs/PButton", "p1Button": f"{p}/Tabs/P1Button", "p2Button": f"{p}/Tabs/P2Button",
               "pText": f"{p}/Tabs/PButton/Label", "p1Text": f"{p}/Tabs/P1Button/Label",
@@ -376,7 +388,7 @@ def characters_panel():
         obj("Title", [top_rect(-115, (760, 120)), text("Characters", 92, INK, min_size=50)]),
         {"name": "PosTop", "transform": {"position": [0, POS_TOP_Y, 0]}},
         obj("Tabs", [top_rect(-300, (1000, 120))],
-            [obj(name, [rect(pos=(x, 0), size=(310, 110)), image("button_wide"),
+            [obj(name, [rect(pos=(x, 0), size=(285, 110)), image("button_wide"),
                         {"type": "Button", "disabledColor": [1, 1, 1, 1]}],
                  [obj("Label", [stretch((-50, -34), (0, 6)), text(label, 48, PAPER, min_size=24), shadow()])])
              for name, label, x in tabs]),
@@ -417,7 +429,7 @@ def shop_panels():
                                     shadow()])], active=False)])
     shop2 = obj(q, [{"type": "Canvas", "matchWidthOrHeight": 0.8, "sortingOrder": 1}, stretch()], [
         obj("Reward", [rect(pos=(0, -60), size=(860, 900)), image("panel", raycast=False)],
-            [obj("Title", [top_rect(-110, (720, 120)), text("Daily Reward", 72, INK, min_size=36)]),
+            [obj("Title", [top_rect(-120, (660, 110)), text("Daily Reward", 68, INK, min_size=34)]),
              obj("Coins", [rect(pos=(-40, 60), size=(300, 300)), image("coin", raycast=False, aspect=True)]),
              obj("Amount", [rect(pos=(170, 40), size=(220, 140)), text("+10", 96, INK, min_size=40)]),
              obj("Waiting", [rect((0.5, 0), pivot=(0.5, 0.5), pos=(0, 290), size=(720, 70))],

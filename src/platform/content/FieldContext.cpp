@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <unordered_set>
 
 #include "platform/core/Paths.h"
 #include "platform/core/Scene.h"
@@ -55,8 +56,8 @@ Object* FieldContext::FindForReference(Scene& scene, const std::string& path) {
 
 namespace {
 // Assets already found, so a level with 300 sprites looks each file up once.
-std::set<std::string>& FoundAssets() {
-  static std::set<std::string> found;
+std::unordered_set<std::string>& FoundAssets() {
+  static std::unordered_set<std::string> found;
   return found;
 }
 }  // namespace
@@ -70,7 +71,15 @@ Object* FieldContext::FindForReference(Scene& scene, const std::string& path, Ob
 
 void FieldContext::RequireAsset(const std::string& folder, const std::string& name,
                                 const char* extensions) const {
-  std::string key = (Paths::ContentDir() / folder / name).string();
+  // Found once for this content folder: no file-system path is built for a repeat.
+  static std::string foundIn;
+  if (foundIn != Paths::ContentDir().native()) {
+    FoundAssets().clear();
+    foundIn = Paths::ContentDir().native();
+  }
+  std::string key;
+  key.reserve(folder.size() + 1 + name.size());
+  key.append(folder).append(1, '/').append(name);
   if (FoundAssets().count(key)) return;
   std::stringstream exts(extensions);
   std::string ext;

@@ -4,6 +4,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/content/ContentError.h"
 #include "platform/content/FieldCodec.h"
@@ -243,22 +245,65 @@ void BuildObject(const json& rawDef, Scene& scene, Object* parent, FieldContext&
 }
 }  // namespace
 
-void SceneLoader::AddSceneFolder(std::filesystem::path dir) { sceneFolders.push_back(std::move(dir)); }
-void SceneLoader::ClearSceneFolders() { sceneFolders.clear(); }
+namespace {
+// The scene names in one folder, read once: a menu asks for hundreds of levels, and
+// probing each file costs a system call. A name not in the list reads the folder
+// again, at most once per scene load.
+struct FolderScan {
+  std::unordered_set<std::string> names;
+  unsigned checkedInLoad = 0;
+};
+std::unordered_map<std::string, FolderScan> folderScans;
+unsigned loadCount = 0;  // a folder is looked at again at most once per scene load
+
+FolderScan Scan(const std::filesystem::path& dir) {
+  FolderScan scan;
+  scan.checkedInLoad = loadCount;
+  std::error_code e;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, e))
+    if (entry.path().extension() == ".json" && entry.is_regular_file(e))
+      scan.names.insert(entry.path().stem().string());
+  return scan;
+}
+
+bool FolderHolds(const std::filesystem::path& dir, const std::string& name) {
+  if (name.find('/') != std::string::npos) return std::filesystem::is_regular_file(dir / (name + ".json"));
+  auto [it, fresh] = folderScans.try_emplace(dir.native());
+  FolderScan& scan = it->second;
+  if (fresh) scan = Scan(dir);
+  if (scan.names.count(name)) return true;
+  if (fresh || scan.checkedInLoad == loadCount) return false;
+  // A folder's time stamp may not move for files written within the same tick: read it again.
+  scan = Scan(dir);
+  return scan.names.count(name) > 0;
+}
+}  // namespace
+
+void SceneLoader::AddSceneFolder(std::filesystem::path dir) {
+  folderScans.clear();
+  sceneFolders.push_back(std::move(dir));
+}
+void SceneLoader::ClearSceneFolders() {
+  folderScans.clear();
+  sceneFolders.clear();
+}
 void SceneLoader::ClearTemplateCache() {
   templateCache.clear();
   sceneCache.clear();
+  folderScans.clear();
   FieldContext::ClearAssetCache();
 }
 
 std::optional<std::filesystem::path> SceneLoader::FindSceneFile(const std::string& name) {
   if (name.empty() || name.find("..") != std::string::npos) return std::nullopt;
-  std::vector<std::filesystem::path> folders{Paths::ContentDir() / "scenes"};
-  folders.insert(folders.end(), sceneFolders.begin(), sceneFolders.end());
-  for (const auto& dir : folders) {
-    auto file = dir / (name + ".json");
-    if (std::filesystem::is_regular_file(file)) return file;
+  static std::filesystem::path contentDir, content;
+  if (contentDir != Paths::ContentDir()) {
+    contentDir = Paths::ContentDir();
+    content = contentDir / "scenes";
   }
+  if (FolderHolds(content, name)) return content / (name + ".json");
+  for (const auto& dir : sceneFolders)
+    if (FolderHolds(dir, name)) return dir / (name + ".json");
   return std::nullopt;
 }
 
@@ -328,6 +373,7 @@ json SceneLoader::ParseJson(std::string_view text, const std::string& fileLabel)
 }
 
 bool SceneLoader::Build(const std::string& name, Scene& scene) {
+  ++loadCount;
   auto file = FindSceneFile(name);
   if (!file) return false;
   BuildFromFile(*file, scene);

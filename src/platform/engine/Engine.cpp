@@ -19,8 +19,8 @@
 #include "platform/render/Screen.h"
 #include "platform/services/GameServices.h"
 #include "platform/store/PlainStore.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/ui/UiSystem.h"
 
 namespace {
 std::unique_ptr<RenderDevice> device;
@@ -30,17 +30,24 @@ bool sdlStarted = false;
 
 PointerPhase ToPointer(TouchPhase p) {
   switch (p) {
-    case TouchPhase::Began: return PointerPhase::Began;
-    case TouchPhase::Moved: return PointerPhase::Moved;
-    case TouchPhase::Stationary: return PointerPhase::Stationary;
-    case TouchPhase::Ended: return PointerPhase::Ended;
-    default: return PointerPhase::Canceled;
+    case TouchPhase::Began:
+      return PointerPhase::Began;
+    case TouchPhase::Moved:
+      return PointerPhase::Moved;
+    case TouchPhase::Stationary:
+      return PointerPhase::Stationary;
+    case TouchPhase::Ended:
+      return PointerPhase::Ended;
+    default:
+      return PointerPhase::Canceled;
   }
 }
 
 // Widgets see every finger; the game still reads the same touches.
 void ForwardTouchesToUi() {
-  for (const Touch& t : Input::Touches()) UiSystem::Instance().HandlePointer(t.fingerId, t.position, ToPointer(t.phase));
+  for (const Touch& t : Input::Touches())
+    UiSystem::Instance().HandlePointer(t.fingerId, t.position, ToPointer(t.phase));
+  UiSystem::Instance().HandleWheel(Input::mousePosition, Input::mouseScrollDelta);
 }
 
 void LoadBuildList() {
@@ -107,12 +114,15 @@ void Engine::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: Application::Quit(); break;
+      case SDL_QUIT:
+        Application::Quit();
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocus(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocus(true);
         break;
-      default: break;
+      default:
+        break;
     }
     AudioSystem::HandleEvent(e);
     Input::HandleEvent(e);
@@ -133,7 +143,8 @@ void Engine::Frame(float realSeconds) {
   if (drawing && device) {
     Renderer::DrawFrame(*device);
     if (!pendingScreenshot.empty()) {
-      if (!device->Screenshot(pendingScreenshot)) Log::Error("cannot write the screenshot " + pendingScreenshot);
+      if (!device->Screenshot(pendingScreenshot))
+        Log::Error("cannot write the screenshot " + pendingScreenshot);
       pendingScreenshot.clear();
     }
     device->Present();

@@ -9,12 +9,14 @@
 #include "platform/input/SdlInputTranslator.h"
 
 Vec2 Input::mousePosition;
+float Input::mouseScrollDelta = 0.0f;
 
 namespace {
 InputState state;
 int screenWidth = 1080;
 int screenHeight = 1920;
 int frame = -1;
+float pendingWheel = 0.0f;  // notches that arrived since the last frame began
 InputRecorder* recorder = nullptr;
 InputReplayer* replayer = nullptr;
 
@@ -51,10 +53,18 @@ int Input::ScreenHeight() { return screenHeight; }
 
 void Input::HandleEvent(const SDL_Event& event) {
   if (replayer) return;  // a replay alone drives the game, or it would not repeat itself
+  if (event.type == SDL_MOUSEWHEEL) {
+    float notches = event.wheel.preciseY;
+    if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+    FeedWheel(notches);
+    return;
+  }
   if (auto e = SdlInputTranslator::Translate(event, screenWidth, screenHeight)) state.Feed(*e);
 }
 
 void Input::Feed(const InputEvent& event) { state.Feed(event); }
+
+void Input::FeedWheel(float notches) { pendingWheel += notches; }
 
 void Input::BeginFrame() {
   ++frame;
@@ -62,6 +72,8 @@ void Input::BeginFrame() {
   state.onApplied = Forward;
   state.BeginFrame();
   mousePosition = state.MousePosition();
+  mouseScrollDelta = pendingWheel;
+  pendingWheel = 0.0f;
 }
 
 int Input::Frame() { return frame; }
@@ -76,4 +88,6 @@ void Input::Reset() {
   replayer = nullptr;
   frame = -1;
   mousePosition = {};
+  mouseScrollDelta = 0.0f;
+  pendingWheel = 0.0f;
 }

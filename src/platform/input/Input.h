@@ -27,7 +27,10 @@ class Input {
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
-  static Vec2 mousePosition;  // pixels, y from the bottom
+  static Vec2 mousePosition;      // pixels, y from the bottom
+  static float mouseScrollDelta;  // wheel notches this frame; positive rolls away from the user
+  // Queues wheel notches for the next frame (the device does it through HandleEvent).
+  static void FeedWheel(float notches);
 
   // True only in the frame the key went down.
   static bool GetKeyDown(KeyCode key);

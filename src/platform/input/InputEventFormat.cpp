@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/content/ContentError.h"
+
 namespace {
 constexpr std::array<std::pair<InputEventKind, std::string_view>, 5> kKinds{{
     {InputEventKind::Down, "down"},
@@ -51,8 +53,9 @@ class LineReader {
       : line_(line), file_(file), number_(number) {}
 
   [[noreturn]] void Fail(const std::string& what) const {
-    throw InputFileError(std::string(file_) + ":" + std::to_string(number_) + ": " + what + " in \"" +
-                         std::string(line_) + "\"");
+    // The line is quoted with its control characters escaped, so the error stays one line.
+    throw InputFileError(ContentError::OneLine(std::string(file_) + ":" + std::to_string(number_) + ": " +
+                                               what + " in \"" + std::string(line_) + "\""));
   }
 
   InputEvent Parse(const std::vector<std::string_view>& t) const {

@@ -91,6 +91,8 @@ void PreferenceStore::Close() {
 }
 
 void PreferenceStore::CloseDatabase() {
+  if (inTransaction_) SqlStatement(db_, "COMMIT").Run();
+  inTransaction_ = false;
   sqlite3_close(db_);
   db_ = nullptr;
 }
@@ -282,6 +284,25 @@ void PreferenceStore::Write(std::string_view key, StoredValue value) {
                       "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
   upsert.BindText(1, key).BindBlob(2, sealer_.Seal(plain));
   if (upsert.Run() != SQLITE_DONE) ReportWriteFailure(key, sqlite3_errmsg(db_));
+}
+
+PreferenceStore::Batch::Batch(PreferenceStore& store) : store_(store) { store_.BeginBatch(); }
+PreferenceStore::Batch::~Batch() { store_.EndBatch(); }
+
+void PreferenceStore::BeginBatch() {
+  if (batchDepth_++ > 0 || !db_) return;
+  inTransaction_ = SqlStatement(db_, "BEGIN IMMEDIATE").Run() == SQLITE_DONE;
+  if (!inTransaction_) ReportWriteFailure("(batch)", sqlite3_errmsg(db_));
+}
+
+void PreferenceStore::EndBatch() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0 || !inTransaction_) return;
+  inTransaction_ = false;
+  if (!db_) return;
+  if (SqlStatement(db_, "COMMIT").Run() != SQLITE_DONE) {
+    ReportWriteFailure("(batch)", sqlite3_errmsg(db_));
+    SqlStatement(db_, "ROLLBACK").Run();
+  }
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {

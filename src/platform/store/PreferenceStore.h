@@ -51,6 +51,20 @@ class PreferenceStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  // Values that belong together (a first start's whole set) written in one
+  // transaction: they reach the disk together, with one sync instead of one
+  // per value, when the last open batch ends. Batches nest.
+  class Batch {
+   public:
+    explicit Batch(PreferenceStore& store);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    PreferenceStore& store_;
+  };
+
   // Every key with its value as text, sorted by key.
   std::vector<std::pair<std::string, std::string>> Entries() const;
 
@@ -65,7 +79,8 @@ class PreferenceStore {
   bool ReadWithoutSaving();
   bool MoveAside(bool database, bool keyFile, const std::string& reason);
   void CloseDatabase();
-  bool Execute(std::string_view sql, std::string* error);
+  void BeginBatch();
+  void EndBatch();
   void Write(std::string_view key, StoredValue value);
   void ReportWriteFailure(std::string_view key, const std::string& why);
   std::filesystem::path DbPath() const { return dir_ / databaseName; }
@@ -78,4 +93,6 @@ class PreferenceStore {
   std::map<std::string, StoredValue, std::less<>> values_;
   bool keyLoaded_ = false;  // the key came from an existing file, not made now
   bool reportedClosed_ = false;
+  int batchDepth_ = 0;
+  bool inTransaction_ = false;
 };

@@ -1,8 +1,10 @@
 #include "platform/ui/ScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Object.h"
+#include "platform/core/Time.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UiSystem.h"
 
@@ -10,6 +12,9 @@ void ScrollView::Fields(FieldSet<ScrollView>& f) {
   f.Add("content", &ScrollView::content);
   f.Add("scrollbarHandle", &ScrollView::scrollbarHandle);
   f.Add("dragThreshold", &ScrollView::dragThreshold);
+  f.Add("decelerationRate", &ScrollView::decelerationRate);
+  f.Add("wheelStep", &ScrollView::wheelStep);
+  f.Runtime("velocity", &ScrollView::velocity);
 }
 
 UIRect* ScrollView::ContentRect() const {
@@ -45,14 +50,46 @@ void ScrollView::Drag(Vec2 screenDelta) {
   UIRect* c = ContentRect();
   if (!c) return;
   float unit = c->UnitScale();
-  c->anchoredPosition.y += screenDelta.y / (unit > 0.0f ? unit : 1.0f);
+  float moved = screenDelta.y / (unit > 0.0f ? unit : 1.0f);
+  c->anchoredPosition.y += moved;
+  held_ = true;
+  dragged_ += moved;
+  Clamp();
+  UpdateScrollbar();
+}
+
+void ScrollView::Release() { held_ = false; }
+
+void ScrollView::Wheel(float notches) {
+  velocity = 0.0f;
+  if (UIRect* c = ContentRect()) c->anchoredPosition.y -= notches * wheelStep;
   Clamp();
   UpdateScrollbar();
 }
 
 void ScrollView::Clamp() {
-  if (UIRect* c = ContentRect())
-    c->anchoredPosition.y = std::clamp(c->anchoredPosition.y, 0.0f, ScrollRange());
+  UIRect* c = ContentRect();
+  if (!c) return;
+  float y = std::clamp(c->anchoredPosition.y, 0.0f, ScrollRange());
+  if (y != c->anchoredPosition.y) velocity = 0.0f;  // an end stops the glide
+  c->anchoredPosition.y = y;
+}
+
+// While held, the speed follows the finger (smoothed over a few frames); let go, it decays.
+void ScrollView::Glide() {
+  float dt = Time::unscaledDeltaTime;
+  if (dt <= 0.0f) return;
+  if (held_) {
+    velocity = velocity * 0.5f + (dragged_ / dt) * 0.5f;
+    dragged_ = 0.0f;
+    return;
+  }
+  if (std::fabs(velocity) < 1.0f) {
+    velocity = 0.0f;
+    return;
+  }
+  if (UIRect* c = ContentRect()) c->anchoredPosition.y += velocity * dt;
+  velocity *= std::pow(decelerationRate, dt);
 }
 
 void ScrollView::UpdateScrollbar() {
@@ -72,6 +109,7 @@ void ScrollView::UpdateScrollbar() {
 }
 
 void ScrollView::LateUpdate() {
+  Glide();
   Clamp();
   UpdateScrollbar();
 }

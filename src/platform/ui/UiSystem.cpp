@@ -123,7 +123,14 @@ void UiSystem::Moved(Finger& f, Vec2 screen) {
   f.last = screen;
 }
 
+void UiSystem::HandleWheel(Vec2 screen, float notches) {
+  if (notches == 0.0f) return;
+  Graphic* hit = HitTest(screen);
+  if (ScrollView* view = hit ? InSelfOrParents<ScrollView>(&hit->GetObject()) : nullptr) view->Wheel(notches);
+}
+
 void UiSystem::Ended(Finger& f, Vec2 screen, bool click) {
+  if (f.dragging && f.scroll) f.scroll->Release();
   Button* b = f.button;
   if (!b) return;
   b->Release();

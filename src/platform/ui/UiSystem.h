@@ -28,6 +28,8 @@ class UiSystem {
   // `screen` in pixels with y from the bottom. Returns true when the UI took
   // the pointer: it began on a widget that catches pointers, or is held by one.
   bool HandlePointer(int fingerIndex, Vec2 screen, PointerPhase phase);
+  // Mouse-wheel notches over `screen`: the scroll view under the pointer scrolls.
+  void HandleWheel(Vec2 screen, float notches);
   // Drops every held pointer (scene loads, losing focus).
   void ReleaseAll();
   // Forgets a widget that is going away.

@@ -17,10 +17,11 @@ TEST_F(LevelButtonScene, LevelWithoutItsSceneStaysInTheMenuWithOneLogLine) {
   OpenMenu();
   OpenSingle(1);
   GameSettings::curLevel = 7;
+  Data(0).level = "LevelNotBuilt";  // the campaign's levels are in the content now
   Log::Clear();
   LevelButtonObject(0).GetComponent<Button>()->Click();
   RunFrames(2);
-  EXPECT_EQ(LinesWith("Level001"), 1);
+  EXPECT_EQ(LinesWith("LevelNotBuilt"), 1);
   EXPECT_EQ(SceneManager::Instance().ActiveName(), "MainMenu");
   EXPECT_EQ(GameSettings::curLevel, 7);
   EXPECT_TRUE(MusicPlay::Instance->menuSource->IsPlaying()) << "the menu music goes on";

@@ -202,9 +202,9 @@ TEST_F(LevelSelectPanel, LayoutFollowsTheScreenRatio) {
     int width, height;
     float backX, frameRateX;
     bool secondCounter;
-  } cases[] = {{1080, 1920, -400, 140, false},
-               {1000, 1860, -400, 140, false},
-               {1080, 2160, -400, 95, false},
+  } cases[] = {{1080, 1920, -400, 80, false},  // six buttons 160 apart: the page pair sits in the row
+               {1000, 1860, -400, 80, false},
+               {1080, 2160, -400, 80, false},
                {1000, 2110, -330, 330, true},
                {1080, 2340, -330, 330, true}};
   for (const auto& c : cases) {

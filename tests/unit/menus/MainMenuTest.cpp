@@ -1,7 +1,9 @@
 #include "LevelSelectSupport.h"
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Canvas.h"
+#include "services/OnlineTime.h"
 #include "state/SaveKeys.h"
 
 class MainMenuScene : public LevelSelectScene {
@@ -246,4 +248,27 @@ TEST_F(MainMenuScene, EveryPanelOpensAndComesBack) {
     }
   }
   EXPECT_FALSE(Find("ShopMenu2")) << "the shop's second part goes with the first";
+}
+
+TEST_F(MainMenuScene, FirstStartStoresTheNetworkDateOnce) {
+  Bootstrap("MainMenu");
+  Load("MainMenu");
+  PreferenceStore& store = PreferenceStore::Instance();
+  ASSERT_NE(store.GetString(SaveKeys::dateExist), "Yes") << "a first start";
+  OnlineTime::Instance->SetDateForTests({2026, 12, 24});
+  RunFrames(1);
+  EXPECT_EQ(store.GetString(SaveKeys::dateExist), "Yes");
+  EXPECT_EQ(store.GetInt(SaveKeys::year), 2026);
+  EXPECT_EQ(store.GetInt(SaveKeys::month), 12);
+  EXPECT_EQ(store.GetInt(SaveKeys::day), 24);
+  EXPECT_TRUE(Log::Contains("Wird ausgeführt!"));
+
+  // The next start of the menu finds the date and writes nothing.
+  Log::Clear();
+  Load("MainMenu");
+  OnlineTime::Instance->SetDateForTests({2027, 2, 3});
+  RunFrames(2);
+  EXPECT_EQ(store.GetInt(SaveKeys::year), 2026);
+  EXPECT_EQ(store.GetInt(SaveKeys::day), 24);
+  EXPECT_FALSE(Log::Contains("Wird ausgeführt!"));
 }

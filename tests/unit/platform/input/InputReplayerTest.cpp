@@ -84,6 +84,8 @@ TEST_P(InputReplayerBadLineTest, ErrorNamesFileAndLine) {
     std::string message = e.what();
     EXPECT_EQ(message.rfind("level7.txt:3: ", 0), 0u) << message;
     EXPECT_NE(message.find(GetParam().complaint), std::string::npos) << message;
+    for (char c : message)
+      EXPECT_GE(static_cast<unsigned char>(c), 0x20) << "one printable line: " << message;
   }
   EXPECT_TRUE(replayer.Events().empty());  // nothing half-loaded
 }
@@ -96,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"2 down -1 1 2", "finger"}, BadLine{"2 down 0 1 y", "y must"},
                       BadLine{"2 down 0 1.5.2 3", "x must"}, BadLine{"0 down 1 1 2", "comes after frame 1"},
                       BadLine{"2147483600 down 0 1 2", "frame must be a whole number from 0 to 10000000"},
-                      BadLine{"10000001 up 0 1 2", "from 0 to 10000000"}));
+                      BadLine{"10000001 up 0 1 2", "from 0 to 10000000"},
+                      BadLine{"2 down 0 1\x01\x7f 2", "x must be a number in \"2 down 0 1\\x01\\x7f 2\""}));
 
 TEST_F(InputReplayerTest, FileErrorsNameThePath) {
   auto path =

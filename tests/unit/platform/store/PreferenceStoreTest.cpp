@@ -434,3 +434,44 @@ TEST_F(PreferenceStoreTest, KilledWriterLosesNothingAcknowledged) {
   EXPECT_EQ(WarningsNaming("prefs"), 0);
   for (int i = 0; i <= acknowledged; ++i) ASSERT_EQ(store.GetInt(KeyFor(i), -1), i * 7) << "key " << i;
 }
+
+namespace {
+// Rows on disk as another reader sees them.
+int RowsOnDisk(const fs::path& db) {
+  sqlite3* raw = nullptr;
+  int rows = -1;
+  if (sqlite3_open_v2(db.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    sqlite3_exec(
+        raw, "SELECT COUNT(*) FROM prefs",
+        [](void* out, int, char** values, char**) {
+          *static_cast<int*>(out) = std::atoi(values[0]);
+          return 0;
+        },
+        &rows, nullptr);
+  sqlite3_close(raw);
+  return rows;
+}
+}  // namespace
+
+// A batch reaches the disk whole when its last level ends, and not a value before.
+TEST_F(PreferenceStoreTest, BatchReachesTheDiskTogetherAtItsEnd) {
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(dir));
+  store.SetInt("Before", 1);
+  {
+    PreferenceStore::Batch outer(store);
+    store.SetInt("SP", 1);
+    {
+      PreferenceStore::Batch inner(store);
+      store.SetString("SaveDataExist?", "Yes");
+    }
+    EXPECT_EQ(RowsOnDisk(Db()), 1) << "an inner batch must not commit the outer one";
+    EXPECT_EQ(store.GetInt("SP"), 1) << "reads see the batch at once";
+  }
+  EXPECT_EQ(RowsOnDisk(Db()), 3);
+  store.Close();
+  PreferenceStore again;
+  ASSERT_TRUE(again.Open(dir));
+  EXPECT_EQ(again.GetString("SaveDataExist?"), "Yes");
+  EXPECT_EQ(again.GetInt("SP"), 1);
+}

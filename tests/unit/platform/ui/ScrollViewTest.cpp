@@ -1,4 +1,5 @@
 #include "UiTestSupport.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
@@ -85,5 +86,45 @@ TEST_F(ScrollViewTest, ScrollbarHandleShowsTheVisibleShareAndPosition) {
   EXPECT_NEAR(handle->anchorMax.y, 0.4f, 1e-5f);
   ScreenRect bar = handle->Rect();
   EXPECT_NEAR(bar.height, 80.0f, 1e-3f);  // 40 % of the 200-pixel bar
+}
+
+TEST_F(ScrollViewTest, WheelOverTheViewScrollsByItsStep) {
+  UiSystem& ui = UiSystem::Instance();
+  ui.HandleWheel(Screen({540, 960}), -2.0f);  // rolled towards the user: further down the list
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 2.0f * scroll->wheelStep);
+  ui.HandleWheel(Screen({100, 300}), -1.0f);  // beside the view: nothing
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 2.0f * scroll->wheelStep);
+  ui.HandleWheel(Screen({540, 960}), 5.0f);
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0.0f) << "and never past the top";
+}
+
+// A flick: the finger moves 10 pixels a frame for six frames and lets go; the list glides on,
+// ever slower, and stops by itself.
+TEST_F(ScrollViewTest, FlickKeepsItsMomentumAndSlowsDown) {
+  UiSystem& ui = UiSystem::Instance();
+  Time::unscaledDeltaTime = 1.0f / 60.0f;
+  Vec2 at{540, 900};
+  ui.HandlePointer(0, Screen(at), PointerPhase::Began);
+  for (int frame = 0; frame < 6; ++frame) {
+    at.y += 10.0f;
+    ui.HandlePointer(0, Screen(at), PointerPhase::Moved);
+    scroll->LateUpdate();
+  }
+  ui.HandlePointer(0, Screen(at), PointerPhase::Ended);
+  float released = content->anchoredPosition.y;
+  EXPECT_NEAR(released, 50.0f, 1e-3f);  // the first 10 pixels only tell a drag from a tap
+  EXPECT_GT(scroll->velocity, 300.0f) << "about 600 pixels a second when it left the finger";
+  float last = released, lastStep = 1e9f;
+  for (int frame = 0; frame < 600; ++frame) {
+    scroll->LateUpdate();
+    float step = content->anchoredPosition.y - last;
+    EXPECT_LE(step, lastStep + 1e-4f) << "frame " << frame;
+    last = content->anchoredPosition.y;
+    lastStep = step;
+  }
+  EXPECT_GT(last, released + 100.0f) << "it glided on";
+  EXPECT_LT(last, 600.0f) << "and came to rest before the end";
+  EXPECT_EQ(scroll->velocity, 0.0f);
+  Time::unscaledDeltaTime = 0.0f;
 }
 }  // namespace

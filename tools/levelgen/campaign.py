@@ -1,0 +1,219 @@
+"""The campaign's outline: chapters, the order in which mechanics arrive, the
+difficulty curve, and the hand-written levels (the first ten and the tutorials)."""
+
+
+def sign(i, x, y, d, templ="sign_tap"):
+    e = {"id": i, "template": templ, "at": [x, y]}
+    if d:
+        e["fields"] = {"direction": d}
+    return e
+
+
+def spikes(i, x, y):
+    return {"id": i, "template": "obstacle_spikes", "at": [x, y]}
+
+
+def orb(i, x, y):
+    return {"id": i, "template": "orb", "at": [x, y]}
+
+
+def top(i, x, y, templ="spintop_slow"):
+    return {"id": i, "template": templ, "at": [x, y]}
+
+
+BASICS = ["start_drag", "orb"]
+
+HAND = [
+    # 1: the drag; the way straight up is closed, the orb shows the way round
+    {"number": 1, "chapter": 1, "start": [-2.0, 2.0], "launch_x": 1.2, "teaches": ["start_drag", "orb"],
+     "requires": ["start_drag"],
+     "elements": [spikes("H01", 0.0, -0.6), spikes("H02", -0.7, -0.6), orb("O01", 1.2, -1.2), orb("O02", 1.2, 0.6)]},
+    # 2: tap signs, one turn away from the spikes and one back up
+    {"number": 2, "chapter": 1, "start": [0.0, 0.0], "teaches": ["tap_sign"], "requires": ["tap_sign"],
+     "elements": [sign("E01", 0.0, -1.6, "Right"), sign("E02", 1.5, -1.6, "Up"), spikes("H01", 0.0, 0.6)],
+     "steps": [{"on": "E01", "do": "tap"}, {"on": "E02", "do": "tap"}]},
+    # 3: the spinning top holds the character until the tap lets it go
+    {"number": 3, "chapter": 1, "start": [0.0, 0.0], "teaches": ["spintop"], "requires": ["spintop"],
+     "elements": [top("E01", 0.0, -1.4)],
+     "steps": [{"on": "E01", "do": "release", "angle": 80}]},
+    {"number": 4, "chapter": 1, "start": [0.0, 0.0], "teaches": [], "requires": ["tap_sign"],
+     "elements": [sign("E01", 0.0, -1.2, "Left"), sign("E02", -1.5, -1.2, "Up"), spikes("H01", 0.0, 1.0),
+                  orb("O01", -1.5, 1.0)],
+     "steps": [{"on": "E01", "do": "tap"}, {"on": "E02", "do": "tap"}]},
+    {"number": 5, "chapter": 1, "start": [0.0, 0.0], "teaches": [], "requires": ["tap_sign"],
+     "elements": [sign("E01", 0.0, -2.5, "Right"), sign("E02", 1.5, -2.5, "Up"), sign("E03", 1.5, 0.5, "Left"),
+                  sign("E04", -1.0, 0.5, "Up"), orb("O01", 0.25, 0.5), spikes("H01", 1.5, 2.2)],
+     "steps": [{"on": "E01", "do": "tap"}, {"on": "E02", "do": "tap"}, {"on": "E03", "do": "tap"},
+               {"on": "E04", "do": "tap"}]},
+    {"number": 6, "chapter": 1, "start": [-0.8, -0.8], "teaches": [], "requires": ["spintop"],
+     "elements": [top("E01", -0.8, -1.0), spikes("H01", -0.8, 1.6), sign("E02", 0.4, 2.2, "Up")],
+     "steps": [{"on": "E01", "do": "release", "angle": 70}, {"on": "E02", "do": "tap"}]},
+    {"number": 7, "chapter": 1, "start": [-1.2, -1.2], "teaches": [], "requires": ["tap_sign"],
+     "elements": [sign("E01", -1.2, -2.0, "Right"), sign("E02", 1.2, -2.0, "Up"), sign("E03", 1.2, 1.2, "Left"),
+                  sign("E04", -1.2, 1.2, "Up"), spikes("H01", -1.2, -0.4), spikes("H02", 1.2, 2.7),
+                  orb("O01", 0.0, -2.0)],
+     "steps": [{"on": "E01", "do": "tap"}, {"on": "E02", "do": "tap"}, {"on": "E03", "do": "tap"},
+               {"on": "E04", "do": "tap"}]},
+    {"number": 8, "chapter": 1, "start": [0.0, 0.0], "teaches": [], "requires": ["tap_sign", "spintop"],
+     "elements": [sign("E01", 0.0, -2.2, "Right"), top("E02", 1.6, -2.2), spikes("H01", 0.0, -0.6)],
+     "steps": [{"on": "E01", "do": "tap"}, {"on": "E02", "do": "release", "angle": 105}]},
+    {"number": 9, "chapter": 1, "start": [0.0, 0.0], "teaches": [], "requires": ["tap_sign"],
+     "elements": [sign("E01", 0.0, -2.6, "Left"), sign("E02", -1.6, -2.6, "Up"), sign("E03", -1.6, -0.4, "Right"),
+                  sign("E04", 1.4, -0.4, "Up"), sign("E05", 1.4, 1.8, "Left"), sign("E06", 0.0, 1.8, "Up"),
+                  spikes("H01", -1.6, 0.9), spikes("H02", 1.4, 3.1), spikes("H03", 0.0, -1.2)],
+     "steps": [{"on": e, "do": "tap"} for e in ("E01", "E02", "E03", "E04", "E05", "E06")]},
+    {"number": 10, "chapter": 1, "start": [-1.0, -1.0], "teaches": [], "requires": ["tap_sign", "spintop"],
+     "elements": [top("E01", -1.0, -2.0), sign("E02", 1.0, 0.0, "Up"), spikes("H01", -1.0, 0.2)],
+     "steps": [{"on": "E01", "do": "release", "angle": 45}, {"on": "E02", "do": "tap"}]},
+    # the tutorials of the later mechanics
+    {"number": 251, "chapter": 9, "start": [0.0, 0.0], "teaches": ["swipe_sign"], "requires": ["swipe_sign"],
+     "elements": [sign("E01", 0.0, -1.6, None, "sign_swipe"), sign("E02", 1.5, -1.6, None, "sign_swipe"),
+                  spikes("H01", 0.0, 0.6)],
+     "steps": [{"on": "E01", "do": "swipe", "dir": "Right"}, {"on": "E02", "do": "swipe", "dir": "Up"}]},
+    {"number": 252, "chapter": 9, "start": [0.0, 0.0], "teaches": ["swipe_move_sign"], "requires": ["swipe_move_sign"],
+     "elements": [{"id": "E01", "template": "sign_swipe_move", "at": [0.0, -1.6]}, spikes("H01", 0.0, 0.6)],
+     "steps": [{"on": "E01", "do": "swipe", "dir": "Right"}]},
+    {"number": 301, "chapter": 11, "start": [0.0, 0.0], "teaches": ["automatic_sign"], "requires": ["automatic_sign"],
+     "elements": [sign("E01", 0.0, -1.6, "Right", "sign_automatic"), sign("E02", 1.5, -1.6, "Up", "sign_automatic"),
+                  spikes("H01", 0.0, 0.6)],
+     "steps": [{"on": "E01", "do": "wait"}, {"on": "E02", "do": "wait"}]},
+    {"number": 302, "chapter": 11, "start": [0.0, 0.0], "teaches": ["swipe_sticky_sign"],
+     "requires": ["swipe_sticky_sign"],
+     "elements": [sign("E01", 0.0, -1.6, None, "sign_swipe_sticky"), sign("E02", -1.5, -1.6, None, "sign_swipe_sticky"),
+                  spikes("H01", 0.0, 0.6)],
+     "steps": [{"on": "E01", "do": "stick"}, {"on": "E01", "do": "swipe_after", "dir": "Left", "rest": 30},
+               {"on": "E02", "do": "stick"}, {"on": "E02", "do": "swipe_after", "dir": "Up", "rest": 30}]},
+    {"number": 401, "chapter": 13, "start": [0.0, 0.0], "teaches": ["water"], "requires": ["water"],
+     "elements": [{"id": "E01", "template": "water", "at": [0.0, -1.2], "scale": [4.4, 3.0]},
+                  spikes("H01", 0.0, 1.4)],
+     "steps": [{"on": "E01", "do": "swipe_in", "dir": "Right", "at_y": -1.6},
+               {"on": "E01", "do": "swipe_in", "dir": "Up", "at_x": 1.4}]},
+    {"number": 451, "chapter": 14, "start": [0.0, 0.0], "teaches": ["grappling_hook"], "requires": ["grappling_hook"],
+     "elements": [{"id": "E01", "template": "hook_item", "at": [0.0, -2.6]}, sign("E02", 1.5, 1.5, "Up"),
+                  spikes("H01", 0.0, 0.4)],
+     "steps": [{"on": "E01", "do": "tap_after", "rest": 48}, {"on": "E02", "do": "tap"}]},
+]
+
+TUTORIALS = {1, 2, 3, 251, 252, 301, 302, 401, 451}
+
+# Chapters: (first level, last level, what arrives, the beat kinds drawn from, extra options)
+CHAPTERS = [
+    (1, 30, "tap signs and spinning tops", ["tap", "tap", "spintop"], {}),
+    (31, 60, "sticky signs", ["tap", "sticky", "spintop"], {"new": "sticky"}),
+    (61, 90, "fast and destructible signs", ["tap", "fast", "destructible", "sticky", "spintop"], {"new": "fast"}),
+    (91, 120, "rotating signs", ["tap", "rotating", "fast", "spintop"], {"new": "rotating"}),
+    (121, 160, "tall levels: the camera travels", ["tap", "sticky", "destructible", "spintop", "rotating"],
+     {"tall": True}),
+    (161, 200, "faster tops", ["tap", "fast", "spintop", "sticky"], {"top": "spintop_medium"}),
+    (201, 250, "everything so far, tighter", ["tap", "fast", "destructible", "sticky", "rotating", "spintop"],
+     {"tall": True}),
+    (251, 275, "swipe signs", ["swipe", "swipe", "tap", "spintop"], {"new": "swipe"}),
+    (276, 300, "swipe and tap together", ["swipe", "tap", "sticky", "fast", "spintop"], {}),
+    (301, 350, "automatic signs", ["automatic", "tap", "swipe", "spintop"], {"new": "automatic"}),
+    (351, 400, "sticky swipe signs", ["swipe_sticky", "automatic", "swipe", "tap", "spintop"],
+     {"new": "swipe_sticky", "tall": True}),
+    (401, 450, "the long climb", ["tap", "swipe", "automatic", "swipe_sticky", "rotating", "spintop", "fast"],
+     {"tall": True}),
+    (451, 510, "the last chapter", ["tap", "swipe", "automatic", "swipe_sticky", "rotating", "spintop", "fast",
+                                    "sticky", "destructible"], {"tall": True, "top": "spintop_medium"}),
+]
+
+KIND_MECHANIC = {"tap": "tap_sign", "fast": "fast_sign", "destructible": "destructible_sign", "sticky": "sticky_sign",
+                 "rotating": "rotating_sign", "spintop": "spintop", "swipe": "swipe_sign",
+                 "automatic": "automatic_sign", "swipe_sticky": "swipe_sticky_sign"}
+KIND_TEMPLATE = {"tap": "sign_tap", "fast": "sign_fast", "destructible": "sign_destructible", "sticky": "sign_sticky",
+                 "rotating": "sign_rotating", "spintop": "spintop_slow", "swipe": "sign_swipe",
+                 "automatic": "sign_automatic", "swipe_sticky": "sign_swipe_sticky"}
+
+
+def chapter_of(n):
+    for i, c in enumerate(CHAPTERS):
+        if c[0] <= n <= c[1]:
+            return i + 1, c
+    raise ValueError(n)
+
+
+def difficulty(n):
+    """A sawtooth: rising inside each chapter with a breather every fifth level, and rising overall."""
+    idx, c = chapter_of(n)
+    pos = (n - c[0]) / max(1, c[1] - c[0])
+    d = 0.15 + 0.55 * (n / 510.0) + 0.35 * pos
+    if (n - c[0]) % 5 == 4:
+        d -= 0.2
+    return max(0.05, min(1.0, d))
+
+
+def sp_plan(n, variant=0):
+    idx, (lo, hi, _title, kinds, opts) = chapter_of(n)
+    d = difficulty(n)
+    beats_n = 2 + int(round(d * 5))
+    seed = n * 7919 + variant * 104723
+    import random
+    rng = random.Random(seed)
+    beats = []
+    new = opts.get("new")
+    first_new = new and n - lo < 3  # a new element first alone, in easy levels
+    for i in range(beats_n):
+        if first_new:
+            k = new if i % 2 == 0 else "tap"
+        else:
+            k = rng.choice(kinds)
+        beats.append(k)
+        if rng.random() < 0.35 - 0.25 * d:
+            beats.append("rest")
+    screens = 1
+    if opts.get("tall") and n % 3 != 0:
+        screens = 2 + (n % 2 if d > 0.6 else 0)
+        beats += [rng.choice(kinds) for _ in range(2 * (screens - 1))]
+    gap_lo = int(60 - 30 * d)
+    gap_hi = gap_lo + 40
+    used = sorted(set(b for b in beats if b != "rest"))
+    plan = {"mode": "sp", "number": n, "chapter": idx, "screens": screens, "beats": beats,
+            "gap": (max(MIN_GAP_FRAMES, gap_lo), gap_hi), "hazards": 1 + int(round(d * 3)),
+            "clearance": round(0.7 - 0.45 * d, 2), "drag": rng.random() < 0.3, "seed": seed,
+            "teaches": [KIND_MECHANIC[new]] if new and n == lo else [],
+            "requires": ["tap_sign"] if not used else sorted(set(KIND_MECHANIC[b] for b in used)),
+            "top": opts.get("top", "spintop_slow"), "min_actions": 2 + int(d * 3)}
+    if first_new:
+        plan["must"] = [KIND_TEMPLATE[new]]
+    return plan
+
+
+MIN_GAP_FRAMES = 24
+
+
+def coop_plan(n, variant=0):
+    d = 0.2 + 0.7 * n / 40.0 - (0.15 if n % 5 == 0 else 0)
+    import random
+    rng = random.Random(n * 104729 + variant * 7)
+    kinds = ["tap", "tap", "fast", "sticky"] + (["swipe", "automatic"] if n > 20 else [])
+    k = 2 + int(d * 3)
+    return {"mode": "coop", "number": n, "chapter": 20 + (n - 1) // 10, "beats": [rng.choice(kinds) for _ in range(k)],
+            "beats2": [rng.choice(kinds) for _ in range(k)], "gap": (20, 40), "hazards": 2 + int(d * 2),
+            "clearance": 0.5, "seed": 5000 + n + 1000 * variant, "teaches": ["coop"] if n == 1 else [],
+            "requires": ["coop", "tap_sign"]}
+
+
+def plans(only=""):
+    want = None
+    if only:
+        want = set()
+        for part in only.split(","):
+            mode, rng_ = part.split(":")
+            a, _, b = rng_.partition("-")
+            for i in range(int(a), int(b or a) + 1):
+                want.add((mode, i))
+    out = []
+    hand = {h["number"]: h for h in HAND}
+    for n in range(1, 511):
+        if want is not None and ("sp", n) not in want:
+            continue
+        if n in hand:
+            out.append({"mode": "sp", "number": n, "hand": hand[n]})
+        else:
+            out.append(sp_plan(n))
+    for n in range(1, 41):
+        if want is not None and ("coop", n) not in want:
+            continue
+        out.append(coop_plan(n))
+    return out

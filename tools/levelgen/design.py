@@ -1,0 +1,736 @@
+#!/usr/bin/env python3
+"""Writes the campaign's level descriptions and their solutions, solution first.
+
+    python3 tools/levelgen/design.py [--build build/release] [--only sp:1-30,coop:1-5] [--jobs N]
+
+A level is built along the path of the real character: the script launches it,
+watches where the game moves it (build/<preset>/tools/levelplay), drops the next
+element on that path, finds the frames in which the character overlaps it and
+acts in the middle of that window. Hazards go in last, at a chosen clearance
+from the whole path. Every level is replayed once more from frame 0 and kept
+only if it wins; the description gets the solution's figures under "measured".
+"""
+
+import argparse
+import json
+import math
+import multiprocessing
+import os
+import pathlib
+import random
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import campaign  # noqa: E402  the chapters, the mechanics and the hand-written levels
+import distance  # noqa: E402
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+LEVELS = ROOT / "levels"
+TEMPLATES = ROOT / "content" / "templates"
+
+STEP = 0.05            # units per frame of the character at its normal speed
+CHAR_R = 0.3           # the character's circle
+PX_PER_UNIT = 192.0    # a 1080 x 1920 screen shows 10 units of height
+FINGER_Y = 288         # pixels from the bottom: the character's part of the screen
+FINGER2_Y = 1600       # co-op: the top character's half
+MIN_GAP = 12           # frames between two actions at least
+SIGN_HALF = 0.45
+
+SIGN_TEMPLATES = {"tap": "sign_tap", "fast": "sign_fast", "destructible": "sign_destructible",
+                  "sticky": "sign_sticky", "swipe": "sign_swipe", "automatic": "sign_automatic",
+                  "swipe_sticky": "sign_swipe_sticky", "rotating": "sign_rotating"}
+HALF = {"sign": SIGN_HALF, "spintop": 0.4, "orb": 0.25, "obstacle_spikes": 0.3, "teleporter": SIGN_HALF}
+
+
+def px(x):
+    return int(round(540 + x * PX_PER_UNIT))
+
+
+# ---------------------------------------------------------------- the real game
+
+class Game:
+    """One levelplay process; plays a description with a list of actions."""
+
+    def __init__(self, build):
+        self.tmp = pathlib.Path(tempfile.mkdtemp(prefix="design_"))
+        (self.tmp / "levels" / "sp").mkdir(parents=True)
+        (self.tmp / "levels" / "coop").mkdir(parents=True)
+        # a content folder of its own: the built one, but its scenes/ holds only the level being built
+        content = self.tmp / "content"
+        content.mkdir()
+        built = pathlib.Path(build) / "content"
+        for item in built.iterdir():
+            if item.name != "scenes":
+                (content / item.name).symlink_to(item.resolve())
+        self.scenes = content / "scenes"
+        self.scenes.mkdir()
+        for item in (ROOT / "content" / "scenes").iterdir():
+            (self.scenes / item.name).symlink_to(item.resolve())
+        self.levelgen = pathlib.Path(build) / "tools" / "levelgen"
+        self.proc = subprocess.Popen([str(pathlib.Path(build) / "tools" / "levelplay"), "--content", str(content)],
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
+
+    def scene_for(self, desc):
+        folder = self.tmp / "levels" / desc["mode"]
+        for f in folder.glob("*.json"):
+            f.unlink()
+        for f in self.scenes.glob("Level*.json"):
+            f.unlink()
+        path = folder / ("%03d.json" % desc["number"])
+        path.write_text(json.dumps(desc, indent=2) + "\n")
+        r = subprocess.run([str(self.levelgen), "--templates", str(TEMPLATES), "--out", str(self.scenes), str(path)],
+                           capture_output=True, text=True)
+        if r.returncode != 0:
+            raise ValueError(r.stderr.strip())
+        # the win asks for the next level by build order; it has to exist to be asked for
+        last = 40 if desc["mode"] == "coop" else 510
+        if desc["number"] < last:
+            nxt = dict(desc, number=desc["number"] + 1)
+            (self.scenes / (scene_name(nxt) + ".json")).symlink_to(self.scenes / (scene_name(desc) + ".json"))
+        return scene_name(desc)
+
+    def play(self, desc, actions, frames=2400, watch=()):
+        name = self.scene_for(desc)
+        inp = self.tmp / "run.input"
+        inp.write_text(input_text(actions, desc["mode"] == "coop"))
+        self.proc.stdin.write("%s %s %d %s\n" % (name, inp, frames, ",".join(watch) or "-"))
+        self.proc.stdin.flush()
+        while True:
+            line = self.proc.stdout.readline()
+            if not line:
+                raise RuntimeError("levelplay ended")
+            if line.startswith("@@ "):
+                answer = json.loads(line[3:])
+                if "error" in answer:
+                    raise RuntimeError(answer["error"])
+                return answer
+
+    def close(self):
+        self.proc.stdin.close()
+        self.proc.wait()
+
+
+def scene_name(desc):
+    return ("LevelCoop%03d" if desc["mode"] == "coop" else "Level%03d") % desc["number"]
+
+
+# ---------------------------------------------------------------- input files
+
+def input_text(actions, coop=False):
+    """Recorded input: the game's replay format, one finger per role."""
+    lines = ["# frame kind finger x y (pixels of 1080x1920, y from the bottom)"]
+    events = []
+    for a in actions:
+        who = a.get("who", 1)
+        finger = 0 if who == 1 else 1
+        fy = FINGER_Y if who == 1 else FINGER2_Y
+        f = a["frame"]
+        if a["kind"] == "launch":
+            hold = a.get("hold", 2)
+            events += [(f, "down", finger, px(a["x"]), fy), (f + hold, "up", finger, px(a["x"]), fy)]
+        elif a["kind"] == "tap":
+            events += [(f, "down", finger, 540, fy + 192), (f + 2, "up", finger, 540, fy + 192)]
+        elif a["kind"] == "swipe":
+            dx, dy = {"Right": (75, 0), "Left": (-75, 0), "Up": (0, 75), "Down": (0, -75)}[a["dir"]]
+            x0, y0 = 540, fy + 192
+            events += [(f - 2, "down", finger, x0, y0), (f, "move", finger, x0 + dx, y0 + dy),
+                       (f + 2, "move", finger, x0 + 2 * dx, y0 + 2 * dy), (f + 4, "up", finger, x0 + 2 * dx, y0 + 2 * dy)]
+    events.sort(key=lambda e: (e[0], e[2]))
+    lines += ["%d %s %d %d %d" % e for e in events]
+    return "\n".join(lines) + "\n"
+
+
+def launch(x, start_x, frame=10, who=1):
+    hold = 2 if abs(x - start_x) < 1e-6 else 70  # the character follows the finger 10 % a frame
+    return {"kind": "launch", "frame": frame, "x": x, "hold": hold, "who": who}
+
+
+# ---------------------------------------------------------------- geometry on the trace
+
+def overlaps(cx, cy, ex, ey, half):
+    dx = max(abs(cx - ex) - half, 0.0)
+    dy = max(abs(cy - ey) - half, 0.0)
+    return dx * dx + dy * dy < CHAR_R * CHAR_R
+
+
+def windows(trace, ex, ey, half, col=0, after=0):
+    """Frames (runs of consecutive trace rows) in which the character overlaps an element."""
+    runs, cur = [], None
+    for i, row in enumerate(trace):
+        if i < after or row[col] is None:
+            continue
+        if overlaps(row[col], row[col + 1], ex, ey, half):
+            if cur and cur[1] == i - 1:
+                cur[1] = i
+            else:
+                cur = [i, i]
+                runs.append(cur)
+    return runs
+
+
+def heading_of(trace, i, col=0):
+    a, b = trace[max(i - 3, 0)], trace[min(i, len(trace) - 1)]
+    return (b[col] - a[col], b[col + 1] - a[col + 1])
+
+
+def clear_of(x, y, elements, dist, skip=()):
+    for e in elements:
+        if e["id"] in skip:
+            continue
+        if math.hypot(e["at"][0] - x, e["at"][1] - y) < dist:
+            return False
+    return True
+
+
+def path_clear(trace, lo, hi, elements, skip, col=0, dist=0.95):
+    for row in trace[lo:hi]:
+        if not clear_of(row[col], row[col + 1], elements, dist, skip):
+            return False
+    return True
+
+
+# ---------------------------------------------------------------- building a level
+
+class Builder:
+    """Grows one level beat by beat along the real character's path."""
+
+    def __init__(self, game, desc, rng, who=1):
+        self.game, self.desc, self.rng = game, desc, rng
+        self.actions = []
+        self.count = 0
+        self.last = 10          # frame of the last action
+        self.last_id = None     # the element the character last acted on
+        self.who = who
+
+    # -- runs
+    def col(self):
+        return 0 if self.who == 1 else 2
+
+    def trace(self):
+        # hazards stay out while the path is found: a window must not end at a spike
+        bare = dict(self.desc, elements=[e for e in self.desc["elements"] if not e["id"].startswith("H")])
+        return self.game.play(bare, self.actions)
+
+    def new_id(self, prefix="E"):
+        self.count += 1
+        return "%s%02d" % (prefix, self.count) if self.who == 1 else "%s%02db" % (prefix, self.count)
+
+    def add(self, templ, x, y, fields=None, rotation=None, prefix="E"):
+        e = {"id": self.new_id(prefix), "template": templ, "at": [round(x, 3), round(y, 3)]}
+        if rotation is not None:
+            e["rotation"] = rotation
+        if fields:
+            e["fields"] = fields
+        self.desc["elements"].append(e)
+        return e
+
+    def remove(self, e):
+        self.desc["elements"].remove(e)
+        self.count -= 1
+
+    def top_y(self):
+        return -5.0 + 10.0 * self.desc["screens"]
+
+    def y_ok(self, y):
+        if self.who == 1:
+            return -3.0 <= y <= self.top_y() - 1.9
+        return -3.1 <= y <= 3.0
+
+    def pick_point(self, gap_lo, gap_hi, xlim=1.75, elements_dist=1.15):
+        """A point on the free path after the last action, `gap` frames later, clear of the rest."""
+        r = self.trace()
+        t = r["trace"]
+        c = self.col()
+        gaps = list(range(gap_lo, gap_hi + 1, 3))
+        self.rng.shuffle(gaps)
+        for g in gaps:
+            i = self.last + g
+            if i >= len(t) or t[i][c] is None:
+                continue
+            x, y = t[i][c], t[i][c + 1]
+            if abs(x) > xlim or not self.y_ok(y):
+                continue
+            if not clear_of(x, y, self.desc["elements"], elements_dist):
+                continue
+            if not path_clear(t, self.last + 4, i - 12, self.desc["elements"], {self.last_id}, c):
+                continue
+            # never where the character has already been
+            if any(math.hypot(row[c] - x, row[c + 1] - y) < 1.0 for row in t[:max(self.last - 4, 0)] if row[c] is not None):
+                continue
+            return x, y, i, t
+        return None
+
+    def window_of(self, e, half):
+        r = self.trace()
+        c = self.col()
+        w = windows(r["trace"], e["at"][0], e["at"][1], half, c, after=self.last + 1)
+        return (w[0] if w else None), r
+
+    # -- beats; each returns True when placed
+    def sign(self, kind, new_dir, gap):
+        self.mark = (len(self.actions), self.last, self.last_id)
+        p = self.pick_point(*gap)
+        if not p:
+            return False
+        x, y, _, _ = p
+        fields = {"direction": new_dir} if kind not in ("swipe", "swipe_sticky", "rotating") else None
+        if kind == "swipe_sticky":
+            fields = None
+        e = self.add(SIGN_TEMPLATES[kind], x, y, fields)
+        w, _ = self.window_of(e, SIGN_HALF)
+        if not w or w[1] - w[0] < 14:
+            self.remove(e)
+            return False
+        mid = (w[0] + w[1]) // 2
+        if kind == "automatic":
+            self.last = w[1]
+        elif kind == "swipe":
+            self.actions.append({"kind": "swipe", "frame": mid, "dir": new_dir, "who": self.who})
+            self.last = mid + 4
+        elif kind == "sticky":
+            rest = self.rng.randint(20, 50)
+            self.actions.append({"kind": "tap", "frame": mid, "who": self.who})
+            self.actions.append({"kind": "tap", "frame": mid + rest, "who": self.who})
+            self.last = mid + rest
+        elif kind == "swipe_sticky":
+            rest = self.rng.randint(20, 45)
+            self.actions.append({"kind": "tap", "frame": mid, "who": self.who})
+            self.actions.append({"kind": "swipe", "frame": mid + rest, "dir": new_dir, "who": self.who})
+            self.last = mid + rest + 4
+        elif kind == "rotating":
+            speed = 90
+            target = {"Right": 0, "Up": 90, "Left": 180}[new_dir]
+            e["rotation"] = round((target - speed * mid / 60.0) % 360, 2)
+            e["fields"] = {"spinSpeed": speed}
+            self.actions.append({"kind": "tap", "frame": mid, "who": self.who})
+            self.last = mid
+        else:
+            self.actions.append({"kind": "tap", "frame": mid, "who": self.who})
+            self.last = mid
+        self.last_id = e["id"]
+        return self.check_turn(new_dir)
+
+    def check_turn(self, new_dir):
+        """The character really goes the new way after the action."""
+        r = self.trace()
+        t = r["trace"]
+        i = self.last + 8
+        if i >= len(t):
+            return r["outcome"] == "won"
+        hx, hy = heading_of(t, i, self.col())
+        want = {"Right": (1, 0), "Left": (-1, 0), "Up": (0, 1), "Down": (0, -1)}[new_dir]
+        ok = hx * want[0] + hy * want[1] > 0.6 * math.hypot(hx, hy) > 0
+        if not ok:
+            self.undo_last()
+        return ok
+
+    def undo_last(self):
+        e = self.desc["elements"].pop()
+        self.count -= 1
+        n, self.last, self.last_id = self.mark
+        del self.actions[n:]
+        return e
+
+    def spintop(self, templ, exit_angle, gap):
+        self.mark = (len(self.actions), self.last, self.last_id)
+        p = self.pick_point(*gap)
+        if not p:
+            return False
+        x, y, _, _ = p
+        e = self.add(templ, x, y)
+        r = self.trace()
+        t = r["trace"]
+        c = self.col()
+        cling = None
+        for i in range(self.last + 1, len(t)):
+            if t[i][c] is None:
+                break
+            if math.hypot(t[i][c] - x, t[i][c + 1] - y) < 0.75:
+                cling = i
+                break
+        if cling is None:
+            self.remove(e)
+            return False
+        best, best_err = None, 999
+        for i in range(cling + MIN_GAP, min(cling + 260, len(t))):
+            a = math.degrees(math.atan2(t[i][c + 1] - y, t[i][c] - x))
+            err = abs((a - exit_angle + 180) % 360 - 180)
+            if err < best_err:
+                best, best_err = i, err
+        if best is None or best_err > 3:
+            self.remove(e)
+            return False
+        self.actions.append({"kind": "tap", "frame": best + 1, "who": self.who})
+        self.last = best + 1
+        self.last_id = e["id"]
+        r = self.trace()
+        t = r["trace"]
+        i = self.last + 10
+        if i < len(t) and t[i][c] is not None and math.hypot(t[i][c] - x, t[i][c + 1] - y) < 0.9:
+            self.undo_last()  # still clinging
+            return False
+        return True
+
+    def orb(self, gap):
+        r = self.trace()
+        t = r["trace"]
+        c = self.col()
+        i = self.last + gap
+        if i >= len(t) or t[i][c] is None:
+            return False
+        x, y = t[i][c], t[i][c + 1]
+        if abs(x) > 2.0 or not self.y_ok(y) or not clear_of(x, y, self.desc["elements"], 0.9):
+            return False
+        self.add("orb", x, y, prefix="O")
+        return True
+
+
+# ---------------------------------------------------------------- hazards
+
+def add_hazards(game, desc, actions, rng, count, clearance, who_cols=(0,)):
+    """Spikes where a missed action would take the character, never nearer the path than `clearance`."""
+    r = game.play(desc, actions)
+    t = r["trace"]
+    top = -5.0 + 10.0 * desc["screens"]
+    pts = [(row[c], row[c + 1]) for row in t for c in who_cols if row[c] is not None]
+    cands = []
+    signs = [e for e in desc["elements"] if e["template"].startswith("sign") or e["template"].startswith("spintop")]
+    for e in signs:
+        for dx, dy in ((0, 1.3), (0, -1.3), (0, 1.7), (0, -1.7), (1.4, 0), (-1.4, 0), (0, 2.2), (1.8, 0), (-1.8, 0),
+                       (1.2, 1.2), (-1.2, 1.2)):
+            cands.append((e["at"][0] + dx, e["at"][1] + dy))
+    for _ in range(30):
+        cands.append((rng.uniform(-1.9, 1.9), rng.uniform(-2.5, top - 2.2)))
+    rng.shuffle(cands)
+    placed = 0
+    need = CHAR_R + 0.3 + clearance
+    for x, y in cands:
+        if placed >= count:
+            break
+        if abs(x) > 1.95 or y < -2.8 or y > top - 2.0:
+            continue
+        if desc["mode"] == "coop" and abs(y) < 0.6:
+            continue
+        if not clear_of(x, y, desc["elements"], 1.0):
+            continue
+        if any(math.hypot(px_ - x, py_ - y) < need for px_, py_ in pts):
+            continue
+        n = sum(1 for e in desc["elements"] if e["id"].startswith("H")) + 1
+        desc["elements"].append({"id": "H%02d" % n, "template": "obstacle_spikes", "at": [round(x, 3), round(y, 3)]})
+        placed += 1
+    return placed
+
+
+# ---------------------------------------------------------------- one level
+
+def finish(game, desc, actions):
+    r = game.play(desc, actions, frames=3000)
+    if r["outcome"] != "won":
+        return None
+    desc["measured"] = {"actions": len(actions), "narrowestWindow": None, "noiseSuccess": None,
+                        "seconds": round(r["frames"] / 60.0, 2), "finalHash": r["hash"]}
+    return r
+
+
+def base_desc(number, mode, chapter, screens, start, teaches, requires, walls=False, start2=None):
+    d = {"number": number, "mode": mode, "chapter": chapter, "screens": screens, "start": list(start)}
+    if mode == "coop":
+        d["start2"] = list(start2)
+    d.update({"walls": walls, "teaches": teaches, "requires": requires, "elements": []})
+    return d
+
+
+def speed_after(t, i):
+    """Units per frame the character makes just after frame i (fast signs and water change it)."""
+    a, b = t[min(i + 4, len(t) - 1)], t[min(i + 9, len(t) - 1)]
+    if a[0] is None or b[0] is None:
+        return STEP
+    v = math.hypot(b[0] - a[0], b[1] - a[1]) / 5
+    return v if v > 0.01 else STEP
+
+
+def gap_for(plan, heading, x, y, top, left, rng, step=STEP):
+    """Frames to the next element: vertical stretches share the height that is left, sideways ones the width."""
+    lo_min = MIN_GAP + 12
+    if heading in ("Right", "Left"):
+        room = 1.75 - (x if heading == "Right" else -x)
+        hi = int(room / step)
+        lo_min = min(lo_min, int(1.1 / step))
+        return (max(lo_min, int(hi * 0.55)), max(lo_min, hi))
+    rest = (top - 1.9) - y
+    vertical = max(1, (left + 1) // 2)
+    mid = rest / step / (vertical + 0.3)
+    lo = max(lo_min, int(mid * 0.6))
+    return (lo, max(lo, int(mid * 1.1)))
+
+
+def generate(game, plan, seed):
+    rng = random.Random(seed)
+    mode = plan["mode"]
+    if mode == "coop":
+        return generate_coop(game, plan, rng)
+    screens = plan["screens"]
+    sx = round(rng.uniform(-1.2, 1.2), 2) if plan["drag"] else 0.0
+    start = [0.0, 0.0] if not plan["drag"] else [-2.0, 2.0]
+    desc = base_desc(plan["number"], mode, plan["chapter"], screens, start, plan["teaches"], plan["requires"])
+    b = Builder(game, desc, rng)
+    b.actions.append(launch(sx, 0.0))
+    b.last = b.actions[0]["frame"] + b.actions[0]["hold"]
+    heading = "Up"
+    beats = plan["beats"]
+    active = [bt for bt in beats if bt != "rest"]
+    done = 0
+    for beat in beats:
+        kind = beat if isinstance(beat, str) else beat[0]
+        if kind == "rest":
+            if rng.random() < 0.6:
+                b.orb(rng.randint(10, 30))
+            continue
+        placed = False
+        for _attempt in range(3):
+            t = b.trace()["trace"]
+            now = t[min(b.last + 1, len(t) - 1)]
+            x_now, y_now = (now[0] or 0.0), (now[1] or 0.0)
+            gap = gap_for(plan, heading, x_now, y_now, b.top_y(), len(active) - done, rng, speed_after(t, b.last))
+            if kind == "spintop":
+                if heading == "Up":
+                    ang = rng.choice([65, 75, 105, 115])
+                else:
+                    ang = rng.choice([80, 90, 100])
+                if abs(x_now) > 0.8:
+                    ang = 90 + (rng.uniform(8, 22) if x_now > 0 else -rng.uniform(8, 22))
+                placed = b.spintop(plan.get("top", "spintop_slow"), ang, gap)
+                if placed:
+                    heading = "Free"
+            else:
+                if heading in ("Up", "Free"):
+                    new = "Right" if (x_now < -0.4 or (abs(x_now) <= 0.4 and rng.random() < 0.5)) else "Left"
+                    if heading == "Free" and rng.random() < 0.4:
+                        new = "Up"
+                else:
+                    new = "Up"
+                placed = b.sign(kind, new, gap)
+                if placed:
+                    heading = new
+            if placed:
+                done += 1
+                break
+    # the last stretch goes up
+    if heading in ("Right", "Left"):
+        t = b.trace()["trace"]
+        now = t[min(b.last + 1, len(t) - 1)]
+        lo, hi = gap_for(plan, heading, now[0] or 0.0, now[1] or 0.0, b.top_y(), 1, rng, speed_after(t, b.last))
+        for _ in range(3):
+            if b.sign(plan.get("closer", "tap"), "Up", (min(lo, 14), hi)):
+                heading = "Up"
+                break
+        if heading != "Up":
+            return None
+    if plan["hazards"]:
+        add_hazards(game, desc, b.actions, rng, plan["hazards"], plan["clearance"])
+    r = finish(game, desc, b.actions)
+    if not r:
+        return None
+    kinds_needed = plan.get("must", [])
+    for k in kinds_needed:
+        if not any(e["template"] == k for e in desc["elements"]):
+            return None
+    path = [e for e in desc["elements"] if e["template"].startswith(("sign_", "spintop"))]
+    if len(path) < plan.get("min_actions", 1):
+        return None
+    if not needs_its_actions(game, desc, b.actions):
+        return None
+    return desc, b.actions
+
+
+def needs_its_actions(game, desc, actions):
+    """A level that the launch alone wins teaches nothing."""
+    launches = [a for a in actions if a["kind"] == "launch"]
+    if len(launches) == len(actions):
+        return False
+    return game.play(desc, launches, frames=3000)["outcome"] != "won"
+
+
+def generate_coop(game, plan, rng):
+    """Two paths, one per half: the bottom character rises to the middle, the top one comes down."""
+    s1 = round(rng.uniform(-1.3, -0.2), 2)
+    s2 = round(rng.uniform(0.2, 1.3), 2)
+    if rng.random() < 0.5:
+        s1, s2 = -s2, -s1
+    desc = base_desc(plan["number"], "coop", plan["chapter"], 1, [s1, s1], plan["teaches"], plan["requires"],
+                     start2=[s2, s2])
+    actions = [launch(s1, s1, 10, 1), launch(s2, s2, 10, 2)]
+    b1 = Builder(game, desc, rng, who=1)
+    b1.actions = actions
+    b1.last = 12
+    b2 = Builder(game, desc, rng, who=2)
+    b2.actions = actions
+    b2.last = 12
+    b2.count = 50
+    for bb, beats in ((b1, plan["beats"]), (b2, plan["beats2"])):
+        ahead = "Up" if bb.who == 1 else "Down"  # the top character travels down
+        heading = ahead
+        for beat in beats:
+            if beat == "rest":
+                continue
+            for _attempt in range(3):
+                if heading == ahead:
+                    t = bb.trace()["trace"]
+                    x_now = t[min(bb.last + 20, len(t) - 1)][bb.col()] or 0.0
+                    new = "Right" if x_now < 0 else "Left"
+                else:
+                    new = ahead
+                if bb.sign(beat, new, plan["gap"]):
+                    heading = new
+                    break
+        if heading != ahead:
+            if not bb.sign("tap", ahead, (14, 30)):
+                return None
+    if plan["hazards"]:
+        add_hazards(game, desc, actions, rng, plan["hazards"], plan["clearance"], who_cols=(0, 2))
+    r = finish(game, desc, actions)
+    if not r or not needs_its_actions(game, desc, actions):
+        return None
+    return desc, actions
+
+
+# ---------------------------------------------------------------- hand-written levels
+
+def hand_level(game, hand):
+    """A level written by hand: elements and the kind of each action; the frames come from the game."""
+    desc = base_desc(hand["number"], hand.get("mode", "sp"), hand["chapter"], hand.get("screens", 1), hand["start"],
+                     hand["teaches"], hand["requires"])
+    desc["elements"] = [dict(e) for e in hand["elements"]]
+    rng = random.Random(hand["number"])
+    b = Builder(game, desc, rng)
+    sx = hand.get("launch_x", (hand["start"][0] + hand["start"][1]) / 2)
+    b.actions.append(launch(sx, (hand["start"][0] + hand["start"][1]) / 2))
+    b.last = b.actions[0]["frame"] + b.actions[0]["hold"]
+    for step in hand.get("steps", []):
+        e = next(x for x in desc["elements"] if x["id"] == step["on"])
+        if step["do"] == "release":
+            r = b.trace()
+            t = r["trace"]
+            x, y = e["at"]
+            cling = next(i for i in range(b.last + 1, len(t)) if t[i][0] is not None and
+                         math.hypot(t[i][0] - x, t[i][1] - y) < 0.75)
+            best = min(range(cling + MIN_GAP, min(cling + 300, len(t))),
+                       key=lambda i: abs((math.degrees(math.atan2(t[i][1] - y, t[i][0] - x)) - step["angle"] + 180) % 360 - 180))
+            b.actions.append({"kind": "tap", "frame": best + 1})
+            b.last = best + 1
+            continue
+        w, _ = b.window_of(e, HALF.get(step.get("half", "sign"), SIGN_HALF))
+        if step["do"] in ("swipe_after", "tap_after", "swipe_in"):
+            w = w or [b.last, b.last]
+        if not w:
+            raise RuntimeError("level %d: the character never reaches %s" % (hand["number"], step["on"]))
+        mid = (w[0] + w[1]) // 2
+        if step["do"] == "tap":
+            b.actions.append({"kind": "tap", "frame": mid})
+            b.last = mid
+        elif step["do"] == "swipe":
+            b.actions.append({"kind": "swipe", "frame": mid, "dir": step["dir"]})
+            b.last = mid + 4
+        elif step["do"] == "stick":
+            b.actions.append({"kind": "tap", "frame": mid})
+            b.last = mid
+        elif step["do"] == "wait":
+            b.last = w[1]
+        elif step["do"] == "swipe_after":
+            b.actions.append({"kind": "swipe", "frame": b.last + step["rest"], "dir": step["dir"]})
+            b.last = b.last + step["rest"] + 4
+        elif step["do"] == "swipe_in":
+            t = b.trace()["trace"]
+            f = next(i for i in range(b.last + 1, len(t)) if t[i][0] is not None and
+                     (("at_y" in step and t[i][1] >= step["at_y"]) or ("at_x" in step and abs(t[i][0]) >= abs(step["at_x"]))))
+            b.actions.append({"kind": "swipe", "frame": f, "dir": step["dir"]})
+            b.last = f + 4
+        elif step["do"] == "tap_after":
+            b.actions.append({"kind": "tap", "frame": b.last + step["rest"]})
+            b.last = b.last + step["rest"]
+    r = finish(game, desc, b.actions)
+    if not r:
+        raise RuntimeError("hand-written level %d does not win (%s)" % (hand["number"], game.play(desc, b.actions)["outcome"]))
+    return desc, b.actions
+
+
+# ---------------------------------------------------------------- writing
+
+def write(desc, actions):
+    folder = LEVELS / desc["mode"]
+    folder.mkdir(parents=True, exist_ok=True)
+    stem = "%03d" % desc["number"]
+    (folder / (stem + ".json")).write_text(json.dumps(desc, indent=2) + "\n")
+    note = "# %s: the solution the level was built around\n" % scene_name(desc)
+    (folder / (stem + ".input")).write_text(note + input_text(actions, desc["mode"] == "coop"))
+
+
+def shipped_others(mode, number):
+    """The descriptions already in levels/, but the one being made."""
+    out = []
+    for m in ("sp", "coop"):
+        for f in sorted((LEVELS / m).glob("*.json")):
+            if not (m == mode and int(f.stem) == number):
+                out.append(json.loads(f.read_text()))
+    return out
+
+
+def apart(desc, actions, others):
+    """Far enough from every other level (distance.py), with this solution's figures."""
+    mine = dict(desc, measured={"actions": len(actions), "seconds": desc.get("measured", {}).get("seconds")})
+    return all(distance.between(mine, o) >= distance.MIN_DISTANCE for o in others)
+
+
+def work(args):
+    build, plans, variants = args
+    game = Game(build)
+    out = []
+    try:
+        for plan in plans:
+            if plan.get("hand"):
+                out.append(hand_level(game, plan["hand"]))
+                continue
+            got = None
+            others = shipped_others(plan["mode"], plan["number"])
+            for variant in range(variants):  # another rhythm of beats when no layout of this one wins
+                if variant:
+                    plan = (campaign.sp_plan if plan["mode"] == "sp" else campaign.coop_plan)(plan["number"], variant)
+                for attempt in range(12 if variant == 0 else 6):
+                    got = generate(game, plan, plan["seed"] * 100 + attempt)
+                    if got and not apart(got[0], got[1], others):
+                        got = None  # too much like a level already made
+                    if got:
+                        break
+                if got:
+                    break
+            if not got:
+                print("level %s %d: no winning layout" % (plan["mode"], plan["number"]), file=sys.stderr)
+                continue
+            out.append(got)
+    finally:
+        game.close()
+    return out
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--build", default=str(ROOT / "build" / "release"))
+    ap.add_argument("--only", default="")
+    ap.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) - 1))
+    ap.add_argument("--variants", type=int, default=6, help="rhythms of beats tried before a level is given up")
+    args = ap.parse_args()
+    plans = campaign.plans(args.only)
+    chunks = [plans[i::args.jobs] for i in range(args.jobs)]
+    with multiprocessing.Pool(args.jobs) as pool:
+        results = pool.map(work, [(args.build, c, args.variants) for c in chunks if c])
+    done = [lv for chunk in results for lv in chunk]
+    done.sort(key=lambda lv: (lv[0]["mode"] != "sp", lv[0]["number"]))
+    for desc, actions in done:
+        write(desc, actions)
+    print("wrote %d levels" % len(done))
+
+
+if __name__ == "__main__":
+    main()

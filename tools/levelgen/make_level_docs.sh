@@ -1,0 +1,19 @@
+#!/bin/sh
+# Draws the pictures of docs/levels.md with a release build:
+#   docs/levels-difficulty.png  difficulty of every level (level_sheets plot)
+#   docs/levels-sheet.png       60 levels as the game draws them off-screen, at rest before the launch
+# Usage: tools/levelgen/make_level_docs.sh [build/release]
+set -e
+build=${1:-build/release}
+shots=$(mktemp -d)
+trap 'rm -rf "$shots"' EXIT
+list=""
+for n in $(seq 1 10 510) 510; do list="$list $(printf Level%03d "$n")"; done
+for n in 1 6 11 16 21 26 31 40; do list="$list $(printf LevelCoop%03d "$n")"; done
+for scene in $list; do
+  "$build/tapway" --headless --fixed-step --scene "$scene" --frames 181 --at 180 \
+    --screenshot "$shots/$scene.png" --data-dir "$shots/data" >/dev/null 2>&1
+done
+"$build/tools/level_sheets" sheet docs/levels-sheet.png $(for s in $list; do echo "$shots/$s.png"; done)
+"$build/tools/level_sheets" plot levels docs/levels-difficulty.png
+echo "wrote docs/levels-sheet.png and docs/levels-difficulty.png"
