@@ -20,4 +20,7 @@ bool Clear(SDL_Renderer* renderer, SDL_Color colour);
 // Draws `texture` with its top-left corner at (x, y) in the target's pixels, with
 // the texture's colour and alpha tint and blending; false when SDL must do it.
 bool Copy(SDL_Renderer* renderer, SDL_Texture* texture, int x, int y, SDL_RendererFlip flip);
+// The same, stretched into `dst` and turned `degrees` clockwise about `centre` (relative to `dst`).
+bool CopyTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst, double degrees,
+                SDL_FPoint centre, SDL_RendererFlip flip);
 }  // namespace SoftwareBlit
