@@ -5,6 +5,7 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 SDL_Renderer* targetRenderer = nullptr;
@@ -120,6 +121,10 @@ void SoftwareBlit::ForgetTarget(SDL_Renderer* renderer) {
   targetSurface = nullptr;
 }
 
+SDL_Surface* SoftwareBlit::Target(SDL_Renderer* renderer) {
+  return renderer == targetRenderer ? targetSurface : nullptr;
+}
+
 void SoftwareBlit::AttachPixels(SDL_Texture* texture, SDL_Surface* argb) {
   if (argb && argb->format->format == SDL_PIXELFORMAT_ARGB8888) SDL_SetTextureUserData(texture, argb);
 }
@@ -135,22 +140,80 @@ bool SoftwareBlit::Clear(SDL_Renderer* renderer, SDL_Color c) {
   return true;
 }
 
-bool SoftwareBlit::Copy(SDL_Renderer* renderer, SDL_Texture* texture, int x, int y, SDL_RendererFlip flip) {
+namespace {
+// Mixes two pixels channel by channel, `f` of 256 parts towards `b`.
+inline Uint32 Mix(Uint32 a, Uint32 b, Uint32 f) {
+  Uint32 g = 256 - f;
+  Uint32 rb = (((a & 0x00ff00ffu) * g + (b & 0x00ff00ffu) * f) >> 8) & 0x00ff00ffu;
+  Uint32 ag = (((a >> 8) & 0x00ff00ffu) * g + ((b >> 8) & 0x00ff00ffu) * f) & 0xff00ff00u;
+  return rb | ag;
+}
+
+struct Picture {
+  const Uint32* pixels;
+  int pitch, w, h;
+  bool flipX, flipY;
+
+  Uint32 At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+    return pixels[(flipY ? h - 1 - y : y) * pitch + (flipX ? w - 1 - x : x)];
+  }
+  // Between the four texels around (u, v), 16.16 fixed point; all four inside the picture.
+  Uint32 Inside(int u, int v) const {
+    int x = u >> 16, y = v >> 16;
+    Uint32 wx = (u >> 8) & 0xff, wy = (v >> 8) & 0xff;
+    int dx = 1, dy = pitch;
+    const Uint32* p = pixels;
+    if (flipX) x = w - 1 - x, dx = -1;
+    if (flipY) y = h - 1 - y, dy = -pitch;
+    p += y * pitch + x;
+    return Mix(Mix(p[0], p[dx], wx), Mix(p[dy], p[dy + dx], wx), wy);
+  }
+  // The same at the rim, where some of the four lie outside and count as clear.
+  Uint32 AtEdge(int u, int v) const {
+    int x = u >> 16, y = v >> 16;  // arithmetic shift: −1 just left of or above the picture
+    Uint32 wx = (u >> 8) & 0xff, wy = (v >> 8) & 0xff;
+    return Mix(Mix(At(x, y), At(x + 1, y), wx), Mix(At(x, y + 1), At(x + 1, y + 1), wx), wy);
+  }
+};
+
+// Narrows [from, to) to the steps k where −1 < start + k·step < size.
+void Narrow(float start, float step, float size, float& from, float& to) {
+  if (std::fabs(step) < 1e-6f) {
+    if (start <= -1.0f || start >= size) to = from;
+    return;
+  }
+  float a = (-1.0f - start) / step, b = (size - start) / step;
+  if (a > b) std::swap(a, b);
+  from = std::max(from, a - 1.0f);
+  to = std::min(to, b + 1.0f);
+}
+
+// The picture's pixels and tint when this renderer's copies are ours to do.
+bool Prepare(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Surface*& pixels, Tint& tint) {
   if (renderer != targetRenderer || !targetSurface) return false;
-  auto* pixels = static_cast<SDL_Surface*>(SDL_GetTextureUserData(texture));
+  pixels = static_cast<SDL_Surface*>(SDL_GetTextureUserData(texture));
   SDL_BlendMode mode = SDL_BLENDMODE_NONE;
   SDL_GetTextureBlendMode(texture, &mode);
   if (!pixels || mode != SDL_BLENDMODE_BLEND) return false;
   Uint8 r = 255, g = 255, b = 255, a = 255;
   SDL_GetTextureColorMod(texture, &r, &g, &b);
   SDL_GetTextureAlphaMod(texture, &a);
-  if (a == 0) return true;
+  tint = {r, g, b, a};
+  return true;
+}
+}  // namespace
+
+bool SoftwareBlit::Copy(SDL_Renderer* renderer, SDL_Texture* texture, int x, int y, SDL_RendererFlip flip) {
+  SDL_Surface* pixels = nullptr;
+  Tint tint{};
+  if (!Prepare(renderer, texture, pixels, tint)) return false;
+  if (tint.a == 0) return true;
   SDL_Rect area = ClipArea(renderer);
   SDL_Rect to{x, y, pixels->w, pixels->h};
   SDL_Rect shown;
   if (!SDL_IntersectRect(&area, &to, &shown)) return true;
   SDL_RenderFlush(renderer);  // what SDL still holds must land first
-  Tint tint{r, g, b, a};
   bool fx = flip & SDL_FLIP_HORIZONTAL, fy = flip & SDL_FLIP_VERTICAL;
   int srcPitch = pixels->pitch / 4, dstPitch = targetSurface->pitch / 4;
   const auto* src = static_cast<const Uint32*>(pixels->pixels);
@@ -161,6 +224,68 @@ bool SoftwareBlit::Copy(SDL_Renderer* renderer, SDL_Texture* texture, int x, int
     int sx = shown.x - x;
     if (fx) sx = pixels->w - 1 - sx;
     BlendRow(src + sy * srcPitch + sx, dst + row * dstPitch + shown.x, shown.w, fx ? -1 : 1, tint);
+  }
+  return true;
+}
+
+bool SoftwareBlit::CopyTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst,
+                              double degrees, SDL_FPoint centre, SDL_RendererFlip flip) {
+  SDL_Surface* pixels = nullptr;
+  Tint tint{};
+  if (!Prepare(renderer, texture, pixels, tint)) return false;
+  if (tint.a == 0) return true;
+  double turn = degrees * M_PI / 180.0;
+  float c = static_cast<float>(std::cos(turn)), s = static_cast<float>(std::sin(turn));
+  float px = dst.x + centre.x, py = dst.y + centre.y;
+  // The turned rectangle's bounds on screen, clipped.
+  float minX = px, maxX = px, minY = py, maxY = py;
+  const float xs[4] = {dst.x, dst.x + dst.w, dst.x + dst.w, dst.x};
+  const float ys[4] = {dst.y, dst.y, dst.y + dst.h, dst.y + dst.h};
+  for (int i = 0; i < 4; ++i) {
+    float dx = xs[i] - px, dy = ys[i] - py;  // y points down, so this turns clockwise on screen
+    float x = px + dx * c - dy * s, y = py + dx * s + dy * c;
+    minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+  }
+  SDL_Rect area = ClipArea(renderer);
+  int x0 = std::max(area.x, static_cast<int>(std::floor(minX)));
+  int x1 = std::min(area.x + area.w, static_cast<int>(std::ceil(maxX)));
+  int y0 = std::max(area.y, static_cast<int>(std::floor(minY)));
+  int y1 = std::min(area.y + area.h, static_cast<int>(std::ceil(maxY)));
+  if (x0 >= x1 || y0 >= y1) return true;
+  SDL_RenderFlush(renderer);
+  // Each screen pixel's centre, turned back into the picture and sampled between its four nearest
+  // texels, as SDL's smooth turn does; outside the picture counts as clear, which softens the edges.
+  const float su = pixels->w / dst.w, sv = pixels->h / dst.h;
+  const float du = c * su, dv = -s * sv;
+  const Picture picture{static_cast<const Uint32*>(pixels->pixels),
+                        pixels->pitch / 4,
+                        pixels->w,
+                        pixels->h,
+                        (flip & SDL_FLIP_HORIZONTAL) != 0,
+                        (flip & SDL_FLIP_VERTICAL) != 0};
+  // 16.16 fixed point from here on: the inner loop is the whole cost of a turned picture.
+  constexpr float kOne = 65536.0f;
+  const int stepU = static_cast<int>(du * kOne), stepV = static_cast<int>(dv * kOne);
+  const int limitU = (picture.w - 1) << 16, limitV = (picture.h - 1) << 16;
+  for (int y = y0; y < y1; ++y) {
+    auto* row = static_cast<Uint32*>(targetSurface->pixels) + y * (targetSurface->pitch / 4);
+    float yc = y + 0.5f - py, xc = x0 + 0.5f - px;
+    float u0 = (px - dst.x + xc * c + yc * s) * su - 0.5f;
+    float v0 = (py - dst.y - xc * s + yc * c) * sv - 0.5f;
+    // Only the run of the row that meets the picture (with its one-texel rim).
+    float from = 0.0f, to = static_cast<float>(x1 - x0);
+    Narrow(u0, du, static_cast<float>(picture.w), from, to);
+    Narrow(v0, dv, static_cast<float>(picture.h), from, to);
+    int first = x0 + std::max(0, static_cast<int>(std::floor(from)));
+    int last = x0 + std::min(x1 - x0, static_cast<int>(std::ceil(to)));
+    int u = static_cast<int>((u0 + (first - x0) * du) * kOne);
+    int v = static_cast<int>((v0 + (first - x0) * dv) * kOne);
+    for (int x = first; x < last; ++x, u += stepU, v += stepV) {
+      if (u <= -65536 || v <= -65536 || u >= (picture.w << 16) || v >= (picture.h << 16)) continue;
+      Uint32 texel =
+          (u >= 0 && v >= 0 && u < limitU && v < limitV) ? picture.Inside(u, v) : picture.AtEdge(u, v);
+      if (texel >> 24) row[x] = Blend(texel, row[x], tint);
+    }
   }
   return true;
 }

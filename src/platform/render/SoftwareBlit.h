@@ -10,6 +10,8 @@ namespace SoftwareBlit {
 // The surface `renderer` draws into, for renderers made by SDL_CreateSoftwareRenderer.
 void SetTarget(SDL_Renderer* renderer, SDL_Surface* surface);
 void ForgetTarget(SDL_Renderer* renderer);
+// The surface set for `renderer` (ARGB8888), or null when SDL draws on its own.
+SDL_Surface* Target(SDL_Renderer* renderer);
 // Keeps `argb` (ARGB8888, straight alpha, the texture's own pixels) with the texture;
 // the caller frees it after the texture.
 void AttachPixels(SDL_Texture* texture, SDL_Surface* argb);
@@ -18,4 +20,7 @@ bool Clear(SDL_Renderer* renderer, SDL_Color colour);
 // Draws `texture` with its top-left corner at (x, y) in the target's pixels, with
 // the texture's colour and alpha tint and blending; false when SDL must do it.
 bool Copy(SDL_Renderer* renderer, SDL_Texture* texture, int x, int y, SDL_RendererFlip flip);
+// The same, stretched into `dst` and turned `degrees` clockwise about `centre` (relative to `dst`).
+bool CopyTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst, double degrees,
+                SDL_FPoint centre, SDL_RendererFlip flip);
 }  // namespace SoftwareBlit

@@ -9,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/render/GlowBlit.h"
 #include "platform/render/SoftwareBlit.h"
 
 namespace {
@@ -19,7 +20,7 @@ bool IsSoftware(SDL_Renderer* renderer) {
 
 // Rasterised pictures larger than this are pointless on any phone.
 constexpr int kMaxSide = 4096;
-constexpr int kGlowSize = 128;
+constexpr int kGlowSize = 256;  // fine enough to spread over a light of half the screen
 
 std::string SpritePath(const std::string& name) {
   return (Paths::ContentDir() / "sprites" / (name + ".svg")).string();
@@ -216,12 +217,11 @@ SDL_Texture* SpriteCache::Glow() {
     auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
     for (int x = 0; x < kGlowSize; ++x) {
       float d = std::hypot(x + 0.5f - half, y + 0.5f - half) / half;
-      float a = std::clamp(1.0f - d, 0.0f, 1.0f);
       row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
-      row[x * 4 + 3] = static_cast<Uint8>(a * a * 255.0f);  // falls off like light, soft at the rim
+      row[x * 4 + 3] = static_cast<Uint8>(GlowBlit::Falloff(d * d) * 255.0f + 0.5f);
     }
   }
-  glow_ = SDL_CreateTextureFromSurface(renderer_, s);
+  glow_ = ScreenTexture(s);
   SDL_FreeSurface(s);
   return glow_;
 }

@@ -69,7 +69,8 @@ void TextureDraw::Copy(SDL_Renderer* sdl, SDL_Texture* texture, SDL_FRect dst, d
   SDL_FPoint pivot = centre ? *centre : SDL_FPoint{dst.w * 0.5f, dst.h * 0.5f};
   SnapToTexture(texture, dst, pivot);
   if (!IsRightAngle(degrees)) {
-    Triangles(sdl, texture, dst, degrees, pivot, flip);
+    if (!SoftwareBlit::CopyTurned(sdl, texture, dst, degrees, pivot, flip))
+      Triangles(sdl, texture, dst, degrees, pivot, flip);
     return;
   }
   if (std::fabs(std::remainder(degrees, 360.0)) < 1e-6) {

@@ -97,3 +97,67 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 }  // namespace
+
+namespace {
+// A turned copy: at right angles SDL turns pictures exactly, so ours must land on the same pixels.
+struct TurnCase {
+  const char* name;
+  double degrees;
+  SDL_RendererFlip flip;
+  float scale;  // the box drawn into, against the picture's size
+};
+
+class SoftwareBlitTurnTest : public ::testing::TestWithParam<TurnCase> {};
+
+SDL_Surface* DrawTurned(const TurnCase& c, bool ours) {
+  constexpr int kSize = 40, kW = 10, kH = 6;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(target, nullptr, 0xff336699u);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  auto* p = static_cast<Uint32*>(picture->pixels);
+  for (int i = 0; i < kW * kH; ++i) p[i] = (i % 4 == 3 ? 0x80000000u : 0xff000000u) | (i * 4111 % 0xffffff);
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(r, picture);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_FRect dst{12, 15, kW * c.scale, kH * c.scale};
+  SDL_FPoint centre{dst.w / 2, dst.h / 2};
+  if (ours) {
+    SoftwareBlit::SetTarget(r, target);
+    SoftwareBlit::AttachPixels(tex, picture);
+    EXPECT_TRUE(SoftwareBlit::CopyTurned(r, tex, dst, c.degrees, centre, c.flip));
+  } else {
+    SDL_RenderCopyExF(r, tex, nullptr, &dst, c.degrees, &centre, c.flip);
+  }
+  SDL_RenderFlush(r);
+  SoftwareBlit::ForgetTarget(r);
+  SDL_DestroyTexture(tex);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(picture);
+  return target;
+}
+
+TEST_P(SoftwareBlitTurnTest, LandsWhereSdlTurnsIt) {
+  const TurnCase& c = GetParam();
+  SDL_Surface* sdl = DrawTurned(c, false);
+  SDL_Surface* ours = DrawTurned(c, true);
+  const auto* a = static_cast<const Uint32*>(sdl->pixels);
+  const auto* b = static_cast<const Uint32*>(ours->pixels);
+  int differing = 0, first = -1;
+  for (int i = 0; i < sdl->w * sdl->h; ++i) {
+    bool same = true;
+    for (int shift = 0; shift < 32; shift += 8)
+      same = same && std::abs(int((a[i] >> shift) & 0xff) - int((b[i] >> shift) & 0xff)) <= 3;
+    if (!same && differing++ == 0) first = i;
+  }
+  EXPECT_EQ(differing, 0) << c.name << ": " << differing << " differ, first at x " << first % sdl->w << ", y "
+                          << first / sdl->w;
+  SDL_FreeSurface(sdl);
+  SDL_FreeSurface(ours);
+}
+
+INSTANTIATE_TEST_SUITE_P(RightAngles, SoftwareBlitTurnTest,
+                         ::testing::Values(TurnCase{"quarter", 90, SDL_FLIP_NONE, 1},
+                                           TurnCase{"half_mirrored", 180, SDL_FLIP_HORIZONTAL, 1},
+                                           TurnCase{"three_quarters_flipped", 270, SDL_FLIP_VERTICAL, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+}  // namespace
