@@ -105,4 +105,34 @@ TEST_F(SceneTest, EveryFixtureInputReadsAndPlays) {
     RunFrames(120);
   }
 }
+
+// Sign replays checked where their taps and swipes act, at frames read off
+// their input files: stuck and released, turned, used up.
+TEST_F(HeldReplay, SignReplaysShowWhatEachKindDoesAtItsTaps) {
+  Player* p = Play("SignStickyLevel");  // taps at 44 and 84 on the sticky sign
+  ASSERT_NE(p, nullptr);
+  RunFrames(50);
+  EXPECT_TRUE(p->isSticking);
+  EXPECT_EQ(p->speed, 0.0f);
+  float y = p->GetTransform().GetPosition().y;
+  RunFrames(30);
+  EXPECT_EQ(p->GetTransform().GetPosition().y, y) << "stuck";
+  RunFrames(10);  // frame 91, after the tap at 84
+  EXPECT_FALSE(p->isSticking);
+  EXPECT_EQ(p->speed, 3.0f);
+  EXPECT_EQ(p->direction, Player::Direction::Up);
+
+  p = Play("SignSwipeLevel");  // a swipe right at 69-73, one up at 100-104
+  RunFrames(80);
+  EXPECT_EQ(p->direction, Player::Direction::Right);
+  RunFrames(30);
+  EXPECT_EQ(p->direction, Player::Direction::Up);
+
+  p = Play("SignDestructibleLevel");  // the tap at 74 uses the fast sign up
+  RunFrames(76);
+  EXPECT_FLOAT_EQ(p->speed, 3.0f * 1.5f);
+  int usable = 0;
+  for (auto& o : SceneManager::Instance().Active().Objects()) usable += o->tag == "Direction";
+  EXPECT_EQ(usable, 0);
+}
 }  // namespace
