@@ -683,6 +683,23 @@ def apart(desc, actions, others):
     return all(distance.between(mine, o) >= distance.MIN_DISTANCE for o in others)
 
 
+def margin_of(desc):
+    """Frames every action may move alone, earlier or later, and the level still wins."""
+    n = desc["number"]
+    early = desc["mode"] == "sp" and (n <= 30 or n in campaign.TUTORIALS)
+    return 6 if early else 3
+
+
+def keeps_margin(game, desc, actions):
+    m = margin_of(desc)
+    for i in range(len(actions)):
+        for d in (-m, m):
+            moved = [dict(a, frame=a["frame"] + (d if j == i else 0)) for j, a in enumerate(actions)]
+            if game.play(desc, moved, frames=3000)["outcome"] != "won":
+                return False
+    return True
+
+
 def work(args):
     build, plans, variants = args
     game = Game(build)
@@ -692,7 +709,7 @@ def work(args):
             if plan.get("hand"):
                 out.append(hand_level(game, plan["hand"]))
                 continue
-            got = None
+            got = fallback = None
             others = shipped_others(plan["mode"], plan["number"])
             for variant in range(variants):  # another rhythm of beats when no layout of this one wins
                 if variant:
@@ -701,10 +718,14 @@ def work(args):
                     got = generate(game, plan, plan["seed"] * 100 + attempt)
                     if got and not apart(got[0], got[1], others):
                         got = None  # too much like a level already made
+                    if got and not keeps_margin(game, got[0], got[1]):
+                        fallback = fallback or got  # wins, but only on the exact frames
+                        got = None
                     if got:
                         break
                 if got:
                     break
+            got = got or fallback
             if not got:
                 print("level %s %d: no winning layout" % (plan["mode"], plan["number"]), file=sys.stderr)
                 continue
