@@ -80,8 +80,9 @@ void Replay(const ShippedLevel& level) {
   EXPECT_EQ(run.nextScene, next);
   // The hash holds the name of the scene asked for: recorded while the credits were not
   // built, it no longer applies to the last level once they are.
-  if (next != "Credits")
+  if (next != "Credits") {
     EXPECT_EQ(FinalStateHash::Hex(run.finalHash), desc["measured"]["finalHash"].get<std::string>());
+  }
 }
 
 class LevelReplay : public ::testing::TestWithParam<int> {
