@@ -6,17 +6,13 @@
 #include <filesystem>
 #include <string>
 
+#include "FixtureGame.h"
 #include "effects/ParticleObject.h"
 #include "effects/Trail.h"
-#include "game/Bootstrap.h"
-#include "game/GameComponents.h"
-#include "localisation/World.h"
-#include "platform/content/SceneLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/PlatformComponents.h"
 #include "platform/input/InputReplayer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PointLight2D.h"
@@ -30,31 +26,7 @@ constexpr float kEffectsStep = 1.0f / 60.0f;
 // Lights and shadows of every element kind; the light orb and its follow light; water with the trail.
 const char* const kEffectLevels[] = {"EffectsShadowLevel", "EffectsLightLevel", "ContactWaterLevel"};
 
-void StartLevel(const std::string& level) {
-  static bool registered = false;
-  if (!registered) {
-    RegisterPlatformComponents();
-    RegisterGameComponents();
-    registered = true;
-  }
-  Log::SetEcho(false);
-  Engine::Setup setup;
-  setup.headless = true;
-  setup.drawing = true;
-  setup.width = 1080;
-  setup.height = 2340;
-  setup.contentDir = TAPWAY_CONTENT_DIR;
-  fs::path data = fs::temp_directory_path() / "tapway_effects_bench_data";
-  fs::remove_all(data);
-  setup.dataDir = data.string();
-  std::string error;
-  if (!Engine::Start(setup, error)) throw std::runtime_error(error);
-  SceneLoader::ClearSceneFolders();
-  SceneLoader::AddSceneFolder(TAPWAY_TEST_SCENES);
-  GameSettings::ResetState();
-  World::Reset();
-  Bootstrap::Prepare(level);
-}
+void StartLevel(const std::string& level) { StartFixtureGame(level, true); }
 
 // Lights, the bubble trail and the one-shot particle effects off (the water's
 // own bubbles stay), and no shadows made at set-up.

@@ -6,16 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "game/Bootstrap.h"
-#include "game/GameComponents.h"
-#include "localisation/World.h"
-#include "platform/content/SceneLoader.h"
+#include "FixtureGame.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/PlatformComponents.h"
 #include "platform/input/InputReplayer.h"
-#include "state/GameSettings.h"
 
 namespace fs = std::filesystem;
 
@@ -26,29 +21,7 @@ constexpr float kStep = 1.0f / 60.0f;
 const char* const kLevels[] = {"SignWallsLevel", "SignMovingLevel", "ContactWaterLevel"};
 
 void StartGame(bool drawing, const std::string& level) {
-  static bool registered = false;
-  if (!registered) {
-    RegisterPlatformComponents();
-    RegisterGameComponents();
-    registered = true;
-  }
-  Log::SetEcho(false);
-  Engine::Setup setup;
-  setup.headless = true;
-  setup.drawing = drawing;
-  setup.width = 1080;
-  setup.height = 2340;
-  setup.contentDir = TAPWAY_CONTENT_DIR;
-  fs::path data = fs::temp_directory_path() / "tapway_game_bench_data";
-  fs::remove_all(data);
-  setup.dataDir = data.string();
-  std::string error;
-  if (!Engine::Start(setup, error)) throw std::runtime_error(error);
-  SceneLoader::ClearSceneFolders();
-  SceneLoader::AddSceneFolder(TAPWAY_TEST_SCENES);
-  GameSettings::ResetState();
-  World::Reset();
-  Bootstrap::Prepare(level);
+  StartFixtureGame(level, drawing);
   SceneManager::Instance().LoadSceneNow(level);
 }
 
