@@ -6,10 +6,11 @@
 
 namespace {
 // Within a pixel of the texture's own size: draw it at exactly that size, on whole pixels, same centre.
-void SnapToTexture(SDL_Texture* texture, SDL_FRect& dst, SDL_FPoint& centre) {
+// True when it did, so the copy is 1:1.
+bool SnapToTexture(SDL_Texture* texture, SDL_FRect& dst, SDL_FPoint& centre) {
   int tw = 0, th = 0;
-  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return;
-  if (std::fabs(dst.w - tw) > 1.0f || std::fabs(dst.h - th) > 1.0f) return;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+  if (std::fabs(dst.w - tw) > 1.0f || std::fabs(dst.h - th) > 1.0f) return false;
   float midX = dst.x + centre.x, midY = dst.y + centre.y;
   float fx = centre.x / dst.w, fy = centre.y / dst.h;
   dst.w = static_cast<float>(tw);
@@ -17,12 +18,7 @@ void SnapToTexture(SDL_Texture* texture, SDL_FRect& dst, SDL_FPoint& centre) {
   centre = {fx * dst.w, fy * dst.h};
   dst.x = std::round(midX - centre.x);
   dst.y = std::round(midY - centre.y);
-}
-
-bool IsWholePixels(SDL_Texture* texture, const SDL_FRect& dst) {
-  int tw = 0, th = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-  return dst.w == tw && dst.h == th && dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y);
+  return true;
 }
 
 bool IsRightAngle(double degrees) {
@@ -67,15 +63,14 @@ void TextureDraw::Copy(SDL_Renderer* sdl, SDL_Texture* texture, SDL_FRect dst, d
                        const SDL_FPoint* centre, SDL_RendererFlip flip) {
   if (!texture || !(dst.w > 0.0f) || !(dst.h > 0.0f)) return;
   SDL_FPoint pivot = centre ? *centre : SDL_FPoint{dst.w * 0.5f, dst.h * 0.5f};
-  SnapToTexture(texture, dst, pivot);
+  bool oneToOne = SnapToTexture(texture, dst, pivot);
   if (!IsRightAngle(degrees)) {
     if (!SoftwareBlit::CopyTurned(sdl, texture, dst, degrees, pivot, flip))
       Triangles(sdl, texture, dst, degrees, pivot, flip);
     return;
   }
   if (std::fabs(std::remainder(degrees, 360.0)) < 1e-6) {
-    if (IsWholePixels(texture, dst) &&
-        SoftwareBlit::Copy(sdl, texture, static_cast<int>(dst.x), static_cast<int>(dst.y), flip))
+    if (oneToOne && SoftwareBlit::Copy(sdl, texture, static_cast<int>(dst.x), static_cast<int>(dst.y), flip))
       return;
     if (flip == SDL_FLIP_NONE) {
       SDL_RenderCopyF(sdl, texture, nullptr, &dst);
