@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace {
 SDL_Renderer* targetRenderer = nullptr;
@@ -204,17 +206,13 @@ bool Prepare(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Surface*& pixels,
 }
 }  // namespace
 
-bool SoftwareBlit::Copy(SDL_Renderer* renderer, SDL_Texture* texture, int x, int y, SDL_RendererFlip flip) {
-  SDL_Surface* pixels = nullptr;
-  Tint tint{};
-  if (!Prepare(renderer, texture, pixels, tint)) return false;
-  if (tint.a == 0) return true;
+namespace {
+void CopyPixels(SDL_Renderer* renderer, SDL_Surface* pixels, const Tint& tint, int x, int y, bool fx, bool fy) {
   SDL_Rect area = ClipArea(renderer);
   SDL_Rect to{x, y, pixels->w, pixels->h};
   SDL_Rect shown;
-  if (!SDL_IntersectRect(&area, &to, &shown)) return true;
+  if (!SDL_IntersectRect(&area, &to, &shown)) return;
   SDL_RenderFlush(renderer);  // what SDL still holds must land first
-  bool fx = flip & SDL_FLIP_HORIZONTAL, fy = flip & SDL_FLIP_VERTICAL;
   int srcPitch = pixels->pitch / 4, dstPitch = targetSurface->pitch / 4;
   const auto* src = static_cast<const Uint32*>(pixels->pixels);
   auto* dst = static_cast<Uint32*>(targetSurface->pixels);
@@ -225,6 +223,74 @@ bool SoftwareBlit::Copy(SDL_Renderer* renderer, SDL_Texture* texture, int x, int
     if (fx) sx = pixels->w - 1 - sx;
     BlendRow(src + sy * srcPitch + sx, dst + row * dstPitch + shown.x, shown.w, fx ? -1 : 1, tint);
   }
+}
+
+// Turned copies of attached pixels, by picture, quarter turns and flip.
+std::map<std::tuple<SDL_Surface*, int, int>, SDL_Surface*> turnedPixels;
+
+// `picture` flipped, then turned `quarters` quarter turns clockwise, as SDL turns a texture.
+SDL_Surface* Turned(SDL_Surface* picture, int quarters, SDL_RendererFlip flip) {
+  auto key = std::make_tuple(picture, quarters, static_cast<int>(flip));
+  if (auto it = turnedPixels.find(key); it != turnedPixels.end()) return it->second;
+  const int w = picture->w, h = picture->h;
+  const bool across = quarters % 2 == 1;
+  SDL_Surface* out =
+      SDL_CreateRGBSurfaceWithFormat(0, across ? h : w, across ? w : h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  const auto* src = static_cast<const Uint32*>(picture->pixels);
+  const int srcPitch = picture->pitch / 4;
+  for (int b = 0; b < out->h; ++b) {
+    auto* row = static_cast<Uint32*>(out->pixels) + b * (out->pitch / 4);
+    for (int a = 0; a < out->w; ++a) {
+      // Column a, row b of the turned picture shows pixel (i, j) of the flipped one.
+      int i = a, j = b;
+      if (quarters == 1) i = b, j = h - 1 - a;
+      if (quarters == 2) i = w - 1 - a, j = h - 1 - b;
+      if (quarters == 3) i = w - 1 - b, j = a;
+      if (flip & SDL_FLIP_HORIZONTAL) i = w - 1 - i;
+      if (flip & SDL_FLIP_VERTICAL) j = h - 1 - j;
+      row[a] = src[j * srcPitch + i];
+    }
+  }
+  turnedPixels[key] = out;
+  return out;
+}
+}  // namespace
+
+void SoftwareBlit::ReleasePixels(SDL_Surface* argb) {
+  auto it = turnedPixels.lower_bound(std::make_tuple(argb, 0, 0));
+  while (it != turnedPixels.end() && std::get<0>(it->first) == argb) {
+    SDL_FreeSurface(it->second);
+    it = turnedPixels.erase(it);
+  }
+}
+
+bool SoftwareBlit::Copy(SDL_Renderer* renderer, SDL_Texture* texture, int x, int y, SDL_RendererFlip flip) {
+  SDL_Surface* pixels = nullptr;
+  Tint tint{};
+  if (!Prepare(renderer, texture, pixels, tint)) return false;
+  if (tint.a != 0) CopyPixels(renderer, pixels, tint, x, y, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
+  return true;
+}
+
+bool SoftwareBlit::CopyQuarterTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst,
+                                     int quarters, SDL_FPoint centre, SDL_RendererFlip flip) {
+  quarters = ((quarters % 4) + 4) % 4;
+  if (quarters == 0) return Copy(renderer, texture, static_cast<int>(std::lround(dst.x)),
+                                 static_cast<int>(std::lround(dst.y)), flip);
+  SDL_Surface* pixels = nullptr;
+  Tint tint{};
+  if (!Prepare(renderer, texture, pixels, tint)) return false;
+  if (tint.a == 0) return true;
+  SDL_Surface* turned = Turned(pixels, quarters, flip);
+  if (!turned) return false;
+  // Where the turned rectangle's top-left corner lands: the pivot stays put.
+  const float px = dst.x + centre.x, py = dst.y + centre.y;
+  float x = 2 * px - dst.x - dst.w, y = 2 * py - dst.y - dst.h;  // half a turn
+  if (quarters == 1) x = px + py - dst.y - dst.h, y = py - px + dst.x;
+  if (quarters == 3) x = px - py + dst.y, y = py + px - dst.x - dst.w;
+  CopyPixels(renderer, turned, tint, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), false,
+             false);
   return true;
 }
 

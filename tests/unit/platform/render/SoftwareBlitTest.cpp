@@ -105,6 +105,8 @@ struct TurnCase {
   double degrees;
   SDL_RendererFlip flip;
   float scale;  // the box drawn into, against the picture's size
+  bool quarterPath = false;  // through the game's draw call, which keeps turned pixels for 1:1 copies
+  SDL_FPoint pivot{0.5f, 0.5f};  // of the box
 };
 
 class SoftwareBlitTurnTest : public ::testing::TestWithParam<TurnCase> {};
@@ -120,11 +122,14 @@ SDL_Surface* DrawTurned(const TurnCase& c, bool ours) {
   SDL_Texture* tex = SDL_CreateTextureFromSurface(r, picture);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_FRect dst{12, 15, kW * c.scale, kH * c.scale};
-  SDL_FPoint centre{dst.w / 2, dst.h / 2};
+  SDL_FPoint centre{dst.w * c.pivot.x, dst.h * c.pivot.y};
   if (ours) {
     SoftwareBlit::SetTarget(r, target);
     SoftwareBlit::AttachPixels(tex, picture);
-    EXPECT_TRUE(SoftwareBlit::CopyTurned(r, tex, dst, c.degrees, centre, c.flip));
+    if (c.quarterPath)
+      TextureDraw::Copy(r, tex, dst, c.degrees, &centre, c.flip);
+    else
+      EXPECT_TRUE(SoftwareBlit::CopyTurned(r, tex, dst, c.degrees, centre, c.flip));
   } else {
     SDL_RenderCopyExF(r, tex, nullptr, &dst, c.degrees, &centre, c.flip);
   }
@@ -132,6 +137,7 @@ SDL_Surface* DrawTurned(const TurnCase& c, bool ours) {
   SoftwareBlit::ForgetTarget(r);
   SDL_DestroyTexture(tex);
   SDL_DestroyRenderer(r);
+  SoftwareBlit::ReleasePixels(picture);
   SDL_FreeSurface(picture);
   return target;
 }
@@ -158,6 +164,13 @@ TEST_P(SoftwareBlitTurnTest, LandsWhereSdlTurnsIt) {
 INSTANTIATE_TEST_SUITE_P(RightAngles, SoftwareBlitTurnTest,
                          ::testing::Values(TurnCase{"quarter", 90, SDL_FLIP_NONE, 1},
                                            TurnCase{"half_mirrored", 180, SDL_FLIP_HORIZONTAL, 1},
-                                           TurnCase{"three_quarters_flipped", 270, SDL_FLIP_VERTICAL, 1}),
+                                           TurnCase{"three_quarters_flipped", 270, SDL_FLIP_VERTICAL, 1},
+                                           TurnCase{"kept_quarter", 90, SDL_FLIP_NONE, 1, true},
+                                           TurnCase{"kept_half_mirrored", -180, SDL_FLIP_HORIZONTAL, 1, true},
+                                           TurnCase{"kept_back_quarter_flipped", -90, SDL_FLIP_VERTICAL, 1, true},
+                                           TurnCase{"kept_quarter_off_centre", 90, SDL_FLIP_NONE, 1, true,
+                                                    {0.2f, 1.0f}},
+                                           TurnCase{"kept_three_quarters_off_centre", 270, SDL_FLIP_HORIZONTAL,
+                                                    1, true, {1.0f, 0.0f}}),
                          [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
