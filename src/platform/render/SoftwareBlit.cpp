@@ -179,6 +179,47 @@ struct Picture {
   }
 };
 
+#if defined(__SSE2__)
+// The four texels around (u, v) mixed as Picture::Inside mixes them, to the same bytes, and
+// blended onto `dst`: the whole cost of a turned picture, so one pixel in 16-bit lanes.
+inline void BlendInside(const Picture& picture, int u, int v, Uint32& dst, const Tint& tint) {
+  int x = u >> 16, y = v >> 16;
+  int wx = (u >> 8) & 0xff, wy = (v >> 8) & 0xff;
+  int dy = picture.pitch;
+  if (picture.flipX) x = picture.w - 2 - x, wx = 256 - wx;  // the pair read left to right
+  if (picture.flipY) y = picture.h - 1 - y, dy = -dy;
+  const Uint32* top = picture.pixels + y * picture.pitch + x;
+  const Uint32* bottom = top + dy;
+  if (((top[0] | top[1] | bottom[0] | bottom[1]) >> 24) == 0) return;  // clear all round
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i across = _mm_set_epi16(short(wx), short(wx), short(wx), short(wx), short(256 - wx),
+                                       short(256 - wx), short(256 - wx), short(256 - wx));
+  __m128i t = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero),
+                              across);
+  __m128i b = _mm_mullo_epi16(
+      _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero), across);
+  t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_si128(t, 8)), 8);
+  b = _mm_srli_epi16(_mm_add_epi16(b, _mm_srli_si128(b, 8)), 8);
+  __m128i texel = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t, _mm_set1_epi16(short(256 - wy))),
+                                               _mm_mullo_epi16(b, _mm_set1_epi16(short(wy)))),
+                                 8);
+  if ((top[0] & top[1] & bottom[0] & bottom[1]) >> 24 == 255 && tint.a == 255 && tint.Plain()) {
+    dst = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(texel, zero)));  // opaque all round
+    return;
+  }
+  const __m128i colour = _mm_set_epi16(255, 255, 255, 255, 255, short(tint.r), short(tint.g), short(tint.b));
+  const __m128i alpha = _mm_set1_epi16(static_cast<short>(tint.a));
+  __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dst)), zero);
+  __m128i out = BlendPair(texel, d, colour, alpha);
+  dst = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(out, zero)));
+}
+#else
+inline void BlendInside(const Picture& picture, int u, int v, Uint32& dst, const Tint& tint) {
+  Uint32 texel = picture.Inside(u, v);
+  if (texel >> 24) dst = Blend(texel, dst, tint);
+}
+#endif
+
 // Narrows [from, to) to the steps k where −1 < start + k·step < size.
 void Narrow(float start, float step, float size, float& from, float& to) {
   if (std::fabs(step) < 1e-6f) {
@@ -207,7 +248,8 @@ bool Prepare(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Surface*& pixels,
 }  // namespace
 
 namespace {
-void CopyPixels(SDL_Renderer* renderer, SDL_Surface* pixels, const Tint& tint, int x, int y, bool fx, bool fy) {
+void CopyPixels(SDL_Renderer* renderer, SDL_Surface* pixels, const Tint& tint, int x, int y, bool fx,
+                bool fy) {
   SDL_Rect area = ClipArea(renderer);
   SDL_Rect to{x, y, pixels->w, pixels->h};
   SDL_Rect shown;
@@ -269,15 +311,17 @@ bool SoftwareBlit::Copy(SDL_Renderer* renderer, SDL_Texture* texture, int x, int
   SDL_Surface* pixels = nullptr;
   Tint tint{};
   if (!Prepare(renderer, texture, pixels, tint)) return false;
-  if (tint.a != 0) CopyPixels(renderer, pixels, tint, x, y, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
+  if (tint.a != 0)
+    CopyPixels(renderer, pixels, tint, x, y, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
   return true;
 }
 
 bool SoftwareBlit::CopyQuarterTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst,
                                      int quarters, SDL_FPoint centre, SDL_RendererFlip flip) {
   quarters = ((quarters % 4) + 4) % 4;
-  if (quarters == 0) return Copy(renderer, texture, static_cast<int>(std::lround(dst.x)),
-                                 static_cast<int>(std::lround(dst.y)), flip);
+  if (quarters == 0)
+    return Copy(renderer, texture, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                flip);
   SDL_Surface* pixels = nullptr;
   Tint tint{};
   if (!Prepare(renderer, texture, pixels, tint)) return false;
@@ -289,8 +333,8 @@ bool SoftwareBlit::CopyQuarterTurned(SDL_Renderer* renderer, SDL_Texture* textur
   float x = 2 * px - dst.x - dst.w, y = 2 * py - dst.y - dst.h;  // half a turn
   if (quarters == 1) x = px + py - dst.y - dst.h, y = py - px + dst.x;
   if (quarters == 3) x = px - py + dst.y, y = py + px - dst.x - dst.w;
-  CopyPixels(renderer, turned, tint, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), false,
-             false);
+  CopyPixels(renderer, turned, tint, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+             false, false);
   return true;
 }
 
@@ -348,8 +392,11 @@ bool SoftwareBlit::CopyTurned(SDL_Renderer* renderer, SDL_Texture* texture, cons
     int v = static_cast<int>((v0 + (first - x0) * dv) * kOne);
     for (int x = first; x < last; ++x, u += stepU, v += stepV) {
       if (u <= -65536 || v <= -65536 || u >= (picture.w << 16) || v >= (picture.h << 16)) continue;
-      Uint32 texel =
-          (u >= 0 && v >= 0 && u < limitU && v < limitV) ? picture.Inside(u, v) : picture.AtEdge(u, v);
+      if (u >= 0 && v >= 0 && u < limitU && v < limitV) {
+        BlendInside(picture, u, v, row[x], tint);
+        continue;
+      }
+      Uint32 texel = picture.AtEdge(u, v);
       if (texel >> 24) row[x] = Blend(texel, row[x], tint);
     }
   }
