@@ -163,14 +163,15 @@ TEST_P(SoftwareBlitTurnTest, LandsWhereSdlTurnsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     RightAngles, SoftwareBlitTurnTest,
-    ::testing::Values(
-        TurnCase{"quarter", 90, SDL_FLIP_NONE, 1}, TurnCase{"half_mirrored", 180, SDL_FLIP_HORIZONTAL, 1},
-        TurnCase{"three_quarters_flipped", 270, SDL_FLIP_VERTICAL, 1},
-        TurnCase{"kept_quarter", 90, SDL_FLIP_NONE, 1, true},
-        TurnCase{"kept_half_mirrored", -180, SDL_FLIP_HORIZONTAL, 1, true},
-        TurnCase{"kept_back_quarter_flipped", -90, SDL_FLIP_VERTICAL, 1, true},
-        TurnCase{"kept_quarter_off_centre", 90, SDL_FLIP_NONE, 1, true, {0.2f, 1.0f}},
-        TurnCase{"kept_three_quarters_off_centre", 270, SDL_FLIP_HORIZONTAL, 1, true, {1.0f, 0.0f}}, ),
+    ::testing::Values(TurnCase{"quarter", 90, SDL_FLIP_NONE, 1},
+                      TurnCase{"half_mirrored", 180, SDL_FLIP_HORIZONTAL, 1},
+                      TurnCase{"three_quarters_flipped", 270, SDL_FLIP_VERTICAL, 1},
+                      TurnCase{"kept_quarter", 90, SDL_FLIP_NONE, 1, true},
+                      TurnCase{"kept_half_mirrored", -180, SDL_FLIP_HORIZONTAL, 1, true},
+                      TurnCase{"kept_back_quarter_flipped", -90, SDL_FLIP_VERTICAL, 1, true},
+                      TurnCase{"kept_quarter_off_centre", 90, SDL_FLIP_NONE, 1, true, {0.2f, 1.0f}},
+                      TurnCase{
+                          "kept_three_quarters_off_centre", 270, SDL_FLIP_HORIZONTAL, 1, true, {1.0f, 0.0f}}),
     [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
 
