@@ -52,17 +52,26 @@ int Input::ScreenWidth() { return screenWidth; }
 int Input::ScreenHeight() { return screenHeight; }
 
 void Input::HandleEvent(const SDL_Event& event) {
-  if (replayer) return;  // a replay alone drives the game, or it would not repeat itself
   if (event.type == SDL_MOUSEWHEEL) {
+    if (replayer) return;
     float notches = event.wheel.preciseY;
     if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
     FeedWheel(notches);
     return;
   }
-  if (auto e = SdlInputTranslator::Translate(event, screenWidth, screenHeight)) state.Feed(*e);
+  if (auto e = SdlInputTranslator::Translate(event, screenWidth, screenHeight)) FeedFromDevice(*e);
 }
 
 void Input::Feed(const InputEvent& event) { state.Feed(event); }
+
+void Input::FeedFromDevice(const InputEvent& event) {
+  // A replay alone drives the game, or it would not repeat itself; it only hears of the device.
+  if (replayer) {
+    replayer->NoteDeviceEvent(event);
+    return;
+  }
+  state.Feed(event);
+}
 
 void Input::FeedWheel(float notches) { pendingWheel += notches; }
 
