@@ -202,6 +202,7 @@ class Builder:
         self.count = 0
         self.last = 10          # frame of the last action
         self.last_id = None     # the element the character last acted on
+        self.landed_on = None   # a teleporter's target the character was just put on
         self.who = who
 
     # -- runs
@@ -254,7 +255,7 @@ class Builder:
                 continue
             if not clear_of(x, y, self.desc["elements"], elements_dist):
                 continue
-            if not path_clear(t, self.last + 4, i - 12, self.desc["elements"], {self.last_id}, c):
+            if not path_clear(t, self.last + 4, i - 12, self.desc["elements"], {self.last_id, self.landed_on}, c):
                 continue
             # never where the character has already been
             if any(math.hypot(row[c] - x, row[c + 1] - y) < 1.0 for row in t[:max(self.last - 4, 0)] if row[c] is not None):
@@ -373,6 +374,49 @@ class Builder:
             return False
         return True
 
+    def teleporter(self, heading, gap):
+        """A plate whose tap is a jump: across the level while going up, upwards while going sideways."""
+        mark = (len(self.actions), self.last, self.last_id, self.landed_on)
+        p = self.pick_point(*gap)
+        if not p:
+            return False
+        x, y, _, t = p
+        tx, ty = self.jump_target(heading, x, y)
+        if not self.may_land(tx, ty, t):
+            return False
+        target = self.add("teleporter_target", tx, ty, prefix="T")
+        e = self.add("teleporter", x, y, {"targetPosition": target["id"]})
+        w, _ = self.window_of(e, HALF["teleporter"])
+        if w and w[1] - w[0] >= 14:
+            mid = (w[0] + w[1]) // 2
+            self.actions.append({"kind": "tap", "frame": mid, "who": self.who})
+            self.last, self.last_id, self.landed_on = mid, e["id"], target["id"]
+            row = self.trace()["trace"][min(mid + 3, len(t) - 1)]
+            c = self.col()
+            if row[c] is not None and math.hypot(row[c] - tx, row[c + 1] - ty) < 0.4:
+                return True
+        # no window, or the tap did not put the character on the target
+        self.remove(e)
+        self.remove(target)
+        n, self.last, self.last_id, self.landed_on = mark
+        del self.actions[n:]
+        return False
+
+    def jump_target(self, heading, x, y):
+        if heading == "Up":
+            side = -1 if x > 0.3 or (abs(x) <= 0.3 and self.rng.random() < 0.5) else 1
+            return round(side * self.rng.uniform(0.9, 1.6), 3), round(y + self.rng.uniform(0.2, 0.9), 3)
+        return round(max(-1.6, min(1.6, x + self.rng.uniform(-0.3, 0.3))), 3), round(y + self.rng.uniform(1.4, 2.2), 3)
+
+    def may_land(self, tx, ty, t):
+        """Room on the far side: inside the field, clear of the rest, away from the path so far."""
+        if not self.y_ok(ty) or ty > self.top_y() - 3.0 or abs(tx) > 1.7:
+            return False
+        if not clear_of(tx, ty, self.desc["elements"], 1.15):
+            return False
+        c = self.col()
+        return all(math.hypot(row[c] - tx, row[c + 1] - ty) >= 1.0 for row in t[:self.last] if row[c] is not None)
+
     def orb(self, gap):
         r = self.trace()
         t = r["trace"]
@@ -396,7 +440,7 @@ def add_hazards(game, desc, actions, rng, count, clearance, who_cols=(0,)):
     top = -5.0 + 10.0 * desc["screens"]
     pts = [(row[c], row[c + 1]) for row in t for c in who_cols if row[c] is not None]
     cands = []
-    signs = [e for e in desc["elements"] if e["template"].startswith("sign") or e["template"].startswith("spintop")]
+    signs = [e for e in desc["elements"] if e["template"].startswith(("sign", "spintop", "teleporter"))]
     for e in signs:
         for dx, dy in ((0, 1.3), (0, -1.3), (0, 1.7), (0, -1.7), (1.4, 0), (-1.4, 0), (0, 2.2), (1.8, 0), (-1.8, 0),
                        (1.2, 1.2), (-1.2, 1.2)):
@@ -421,6 +465,54 @@ def add_hazards(game, desc, actions, rng, count, clearance, who_cols=(0,)):
         desc["elements"].append({"id": "H%02d" % n, "template": "obstacle_spikes", "at": [round(x, 3), round(y, 3)]})
         placed += 1
     return placed
+
+
+def close_shortcuts(game, desc, actions, clearance, who_cols=(0,)):
+    """Spikes on every easier way: each action left out, and the bare launch from anywhere on the start
+    range, must lose. False when some way round cannot be closed without touching the solution's path."""
+    r = game.play(desc, actions, frames=3000)
+    pts = [(row[c], row[c + 1]) for row in r["trace"] for c in who_cols if row[c] is not None]
+    need = CHAR_R + 0.3 + clearance
+    for _ in range(8):
+        way = easier_way(game, desc, actions)
+        if way is None:
+            return True
+        if not block(desc, way, pts, need):
+            return False
+    return easier_way(game, desc, actions) is None
+
+
+def easier_way(game, desc, actions):
+    """The trace and first frame of a play with fewer actions that still wins, or None."""
+    launches = [a for a in actions if a["kind"] == "launch"]
+    tries = [(launches + [a for a in actions if a["kind"] != "launch" and a is not left], left["frame"])
+             for left in actions if left["kind"] != "launch"]
+    lo, hi = desc["start"]
+    if hi > lo and desc["mode"] == "sp":
+        tries += [([launch(lo + (hi - lo) * k / 8, 0.0)], 10) for k in range(9)]
+    for acts, since in tries:
+        r = game.play(desc, acts, frames=3000)
+        if r["outcome"] == "won":
+            return r["trace"], since
+    return None
+
+
+def block(desc, way, pts, need):
+    trace, since = way
+    top = -5.0 + 10.0 * desc["screens"]
+    for row in trace[since + 10:]:
+        for c in range(0, len(row) - 1, 2):
+            x, y = row[c], row[c + 1]
+            if x is None or abs(x) > 1.95 or y < -2.8 or y > top - 2.0:
+                continue
+            if not clear_of(x, y, desc["elements"], 1.0):
+                continue
+            if any(math.hypot(px_ - x, py_ - y) < need for px_, py_ in pts):
+                continue
+            n = sum(1 for e in desc["elements"] if e["id"].startswith("H")) + 1
+            desc["elements"].append({"id": "H%02d" % n, "template": "obstacle_spikes", "at": [round(x, 3), round(y, 3)]})
+            return True
+    return False
 
 
 # ---------------------------------------------------------------- one level
@@ -504,6 +596,8 @@ def generate(game, plan, seed):
                 placed = b.spintop(plan.get("top", "spintop_slow"), ang, gap)
                 if placed:
                     heading = "Free"
+            elif kind == "teleporter" and heading != "Free":
+                placed = b.teleporter(heading, gap)
             else:
                 if heading in ("Up", "Free"):
                     new = "Right" if (x_now < -0.4 or (abs(x_now) <= 0.4 and rng.random() < 0.5)) else "Left"
@@ -511,7 +605,7 @@ def generate(game, plan, seed):
                         new = "Up"
                 else:
                     new = "Up"
-                placed = b.sign(kind, new, gap)
+                placed = b.sign("tap" if kind == "teleporter" else kind, new, gap)  # no jump out of a top's arc
                 if placed:
                     heading = new
             if placed:
@@ -530,6 +624,8 @@ def generate(game, plan, seed):
             return None
     if plan["hazards"]:
         add_hazards(game, desc, b.actions, rng, plan["hazards"], plan["clearance"])
+    if plan.get("no_shortcuts") and not close_shortcuts(game, desc, b.actions, plan["clearance"]):
+        return None
     r = finish(game, desc, b.actions)
     if not r:
         return None
@@ -537,7 +633,7 @@ def generate(game, plan, seed):
     for k in kinds_needed:
         if not any(e["template"] == k for e in desc["elements"]):
             return None
-    path = [e for e in desc["elements"] if e["template"].startswith(("sign_", "spintop"))]
+    path = [e for e in desc["elements"] if e["template"].startswith(("sign_", "spintop")) or e["template"] == "teleporter"]
     if len(path) < plan.get("min_actions", 1):
         return None
     if not needs_its_actions(game, desc, b.actions):
@@ -700,8 +796,18 @@ def keeps_margin(game, desc, actions):
     return True
 
 
+def keeps_noise(game, desc, actions, runs=40, need=0.95):
+    """Wins when every action is off by a little (normal, 2 frames), like a player's finger."""
+    rng = random.Random(desc["number"])
+    wins = 0
+    for _ in range(runs):
+        moved = [dict(a, frame=a["frame"] + int(round(rng.gauss(0, 2)))) for a in actions]
+        wins += game.play(desc, moved, frames=3000)["outcome"] == "won"
+    return wins >= need * runs
+
+
 def work(args):
-    build, plans, variants = args
+    build, plans, variants, salt = args
     game = Game(build)
     out = []
     try:
@@ -715,10 +821,11 @@ def work(args):
                 if variant:
                     plan = (campaign.sp_plan if plan["mode"] == "sp" else campaign.coop_plan)(plan["number"], variant)
                 for attempt in range(12 if variant == 0 else 6):
-                    got = generate(game, plan, plan["seed"] * 100 + attempt)
+                    got = generate(game, plan, plan["seed"] * 100 + attempt + 1000 * salt)
                     if got and not apart(got[0], got[1], others):
                         got = None  # too much like a level already made
-                    if got and not keeps_margin(game, got[0], got[1]):
+                    if got and not (keeps_margin(game, got[0], got[1]) and
+                                    (not plan.get("no_shortcuts") or keeps_noise(game, got[0], got[1]))):
                         fallback = fallback or got  # wins, but only on the exact frames
                         got = None
                     if got:
@@ -741,11 +848,12 @@ def main():
     ap.add_argument("--only", default="")
     ap.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) - 1))
     ap.add_argument("--variants", type=int, default=6, help="rhythms of beats tried before a level is given up")
+    ap.add_argument("--salt", type=int, default=0, help="other seeds: another layout of the same plan")
     args = ap.parse_args()
     plans = campaign.plans(args.only)
     chunks = [plans[i::args.jobs] for i in range(args.jobs)]
     with multiprocessing.Pool(args.jobs) as pool:
-        results = pool.map(work, [(args.build, c, args.variants) for c in chunks if c])
+        results = pool.map(work, [(args.build, c, args.variants, args.salt) for c in chunks if c])
     done = [lv for chunk in results for lv in chunk]
     done.sort(key=lambda lv: (lv[0]["mode"] != "sp", lv[0]["number"]))
     for desc, actions in done:
