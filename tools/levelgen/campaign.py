@@ -106,8 +106,8 @@ CHAPTERS = [
      {"tall": True}),
     (161, 200, "teleporters, faster tops", ["tap", "teleporter", "fast", "spintop", "sticky", "teleporter"],
      {"top": "spintop_medium", "new": "teleporter", "no_shortcuts": True}),
-    (201, 250, "everything so far, tighter", ["tap", "fast", "destructible", "sticky", "rotating", "spintop"],
-     {"tall": True}),
+    (201, 250, "keys and barriers", ["tap", "fast", "destructible", "sticky", "rotating", "spintop", "teleporter",
+                                     "key"], {"tall": True, "new": "key", "barrier": True, "no_shortcuts": True}),
     (251, 275, "swipe signs", ["swipe", "swipe", "tap", "spintop"], {"new": "swipe"}),
     (276, 300, "swipe and tap together", ["swipe", "tap", "sticky", "fast", "spintop"], {}),
     (301, 350, "automatic signs", ["automatic", "tap", "swipe", "spintop"], {"new": "automatic"}),
@@ -121,10 +121,10 @@ CHAPTERS = [
 
 KIND_MECHANIC = {"tap": "tap_sign", "fast": "fast_sign", "destructible": "destructible_sign", "sticky": "sticky_sign",
                  "rotating": "rotating_sign", "spintop": "spintop", "swipe": "swipe_sign",
-                 "automatic": "automatic_sign", "swipe_sticky": "swipe_sticky_sign", "teleporter": "teleporter"}
+                 "automatic": "automatic_sign", "swipe_sticky": "swipe_sticky_sign", "teleporter": "teleporter", "key": "key_barrier"}
 KIND_TEMPLATE = {"tap": "sign_tap", "fast": "sign_fast", "destructible": "sign_destructible", "sticky": "sign_sticky",
                  "rotating": "sign_rotating", "spintop": "spintop_slow", "swipe": "sign_swipe",
-                 "automatic": "sign_automatic", "swipe_sticky": "sign_swipe_sticky", "teleporter": "teleporter"}
+                 "automatic": "sign_automatic", "swipe_sticky": "sign_swipe_sticky", "teleporter": "teleporter", "key": "orb"}
 
 
 def chapter_of(n):
@@ -154,9 +154,11 @@ def sp_plan(n, variant=0):
     beats = []
     new = opts.get("new")
     first_new = new and n - lo < 3  # a new element first alone, in easy levels
+    if first_new and new == "key":
+        beats_n += beats_n // 2  # a key beat is no action: as many turns as in a level without keys
     for i in range(beats_n):
         if first_new:
-            k = new if i % 2 == 0 else "tap"
+            k = new if (i % 2 == 0) != (new == "key") else "tap"  # a key lies past a turn, not at the start
         else:
             k = rng.choice(kinds)
         beats.append(k)
@@ -168,6 +170,8 @@ def sp_plan(n, variant=0):
         beats += [rng.choice(kinds) for _ in range(2 * (screens - 1))]
     gap_lo = int(60 - 30 * d)
     gap_hi = gap_lo + 40
+    if opts.get("barrier") and "key" not in beats[1:]:
+        beats.insert(rng.randint(1, len(beats)), "key")  # the barrier opens only for a taken key
     used = sorted(set(b for b in beats if b != "rest"))
     plan = {"mode": "sp", "number": n, "chapter": idx, "screens": screens, "beats": beats,
             "gap": (max(MIN_GAP_FRAMES, gap_lo), gap_hi), "hazards": 1 + int(round(d * 3)),
@@ -177,6 +181,7 @@ def sp_plan(n, variant=0):
             "top": opts.get("top", "spintop_slow"), "min_actions": 2 + int(d * 3)}
     if first_new:
         plan["must"] = [KIND_TEMPLATE[new]]
+    plan["barrier"] = opts.get("barrier", False)
     plan["no_shortcuts"] = opts.get("no_shortcuts", False)  # every action needed, no straight launch wins
     return plan
 
@@ -192,8 +197,18 @@ def coop_plan(n, variant=0):
     k = 2 + int(d * 3)
     return {"mode": "coop", "number": n, "chapter": 20 + (n - 1) // 10, "beats": [rng.choice(kinds) for _ in range(k)],
             "beats2": [rng.choice(kinds) for _ in range(k)], "gap": (20, 40), "hazards": 2 + int(d * 2),
-            "clearance": 0.5, "seed": 5000 + n + 1000 * variant, "teaches": ["coop"] if n == 1 else [],
-            "requires": ["coop", "tap_sign"]}
+            "clearance": 0.5, "seed": 5000 + n + 1000 * variant,
+            "teaches": ["coop"] if n == 1 else ["key_barrier"] if n == 3 else [],
+            "requires": ["coop", "tap_sign"] + (["key_barrier"] if coop_links(n) else []),
+            "links": coop_links(n), "no_shortcuts": True}
+
+
+def coop_links(n):
+    """Keys that one character takes to open the other's barrier: none while co-op is new, one from
+    level 3, both ways from level 21 but in the breathers."""
+    if n <= 2:
+        return 0
+    return 2 if n > 20 and n % 5 != 0 else 1
 
 
 def plans(only=""):
