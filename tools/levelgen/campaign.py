@@ -42,11 +42,12 @@ HAND = [
      "steps": [{"on": "E01", "do": "tap"}, {"on": "E02", "do": "tap"}]},
     {"number": 5, "chapter": 1, "start": [0.0, 0.0], "teaches": [], "requires": ["tap_sign"],
      "elements": [sign("E01", 0.0, -2.5, "Right"), sign("E02", 1.5, -2.5, "Up"), sign("E03", 1.5, 0.5, "Left"),
-                  sign("E04", -1.0, 0.5, "Up"), orb("O01", 0.25, 0.5), spikes("H01", 1.5, 2.2)],
+                  sign("E04", -1.0, 0.5, "Up"), orb("O01", 0.25, 0.5), spikes("H01", 1.5, 2.2),
+                  spikes("H02", 0.0, 1.9)],  # else the launch alone climbs straight through
      "steps": [{"on": "E01", "do": "tap"}, {"on": "E02", "do": "tap"}, {"on": "E03", "do": "tap"},
                {"on": "E04", "do": "tap"}]},
     {"number": 6, "chapter": 1, "start": [-0.8, -0.8], "teaches": [], "requires": ["spintop"],
-     "elements": [top("E01", -0.8, -1.0), spikes("H01", -0.8, 1.6), sign("E02", 0.4, 2.2, "Up")],
+     "elements": [top("E01", -0.8, -1.0), spikes("H01", -1.2, 1.6), sign("E02", 0.4, 2.2, "Up")],
      "steps": [{"on": "E01", "do": "release", "angle": 70}, {"on": "E02", "do": "tap"}]},
     {"number": 7, "chapter": 1, "start": [-1.2, -1.2], "teaches": [], "requires": ["tap_sign"],
      "elements": [sign("E01", -1.2, -2.0, "Right"), sign("E02", 1.2, -2.0, "Up"), sign("E03", 1.2, 1.2, "Left"),
@@ -54,9 +55,11 @@ HAND = [
                   orb("O01", 0.0, -2.0)],
      "steps": [{"on": "E01", "do": "tap"}, {"on": "E02", "do": "tap"}, {"on": "E03", "do": "tap"},
                {"on": "E04", "do": "tap"}]},
+    # 8: the top straight above the start, so the launch moves only the moment it is met; a tap sign
+    # before a top would move where it is met, and with it the whole way out
     {"number": 8, "chapter": 1, "start": [0.0, 0.0], "teaches": [], "requires": ["tap_sign", "spintop"],
-     "elements": [sign("E01", 0.0, -2.2, "Right"), top("E02", 1.6, -2.2), spikes("H01", 0.0, -0.6)],
-     "steps": [{"on": "E01", "do": "tap"}, {"on": "E02", "do": "release", "angle": 105}]},
+     "elements": [top("E01", 0.0, -1.8), sign("E02", -1.5, 0.4, "Up"), spikes("H01", 0.0, 0.2)],
+     "steps": [{"on": "E01", "do": "release", "angle": 130}, {"on": "E02", "do": "tap"}]},
     {"number": 9, "chapter": 1, "start": [0.0, 0.0], "teaches": [], "requires": ["tap_sign"],
      "elements": [sign("E01", 0.0, -2.6, "Left"), sign("E02", -1.6, -2.6, "Up"), sign("E03", -1.6, -0.4, "Right"),
                   sign("E04", 1.4, -0.4, "Up"), sign("E05", 1.4, 1.8, "Left"), sign("E06", 0.0, 1.8, "Up"),

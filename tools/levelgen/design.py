@@ -7,8 +7,10 @@ A level is built along the path of the real character: the script launches it,
 watches where the game moves it (build/<preset>/tools/levelplay), drops the next
 element on that path, finds the frames in which the character overlaps it and
 acts in the middle of that window. Hazards go in last, at a chosen clearance
-from the whole path. Every level is replayed once more from frame 0 and kept
-only if it wins; the description gets the solution's figures under "measured".
+from the whole path, and on any way up that the launch alone would win. Every
+level is replayed once more from frame 0 and kept only if it wins; a layout is
+preferred whose solution keeps its timing margin and wins with every action a
+little off; the description gets the solution's figures under "measured".
 """
 
 import argparse
@@ -530,6 +532,8 @@ def generate(game, plan, seed):
             return None
     if plan["hazards"]:
         add_hazards(game, desc, b.actions, rng, plan["hazards"], plan["clearance"])
+    if not block_launch_wins(game, desc, b.actions, plan["clearance"]):
+        return None
     r = finish(game, desc, b.actions)
     if not r:
         return None
@@ -543,6 +547,39 @@ def generate(game, plan, seed):
     if not needs_its_actions(game, desc, b.actions):
         return None
     return desc, b.actions
+
+
+def launch_wins(game, desc):
+    """Traces of the plays that a launch alone wins, trying the whole start range."""
+    lo, hi = desc["start"]
+    stand = (lo + hi) / 2
+    xs = [stand] + ([lo + (hi - lo) * i / 16 for i in range(17)] if hi - lo > 1e-6 else [])
+    wins = []
+    for x in xs:
+        r = game.play(desc, [launch(x, stand)], frames=3000)
+        if r["outcome"] == "won":
+            wins.append(r["trace"])
+    return wins
+
+
+def block_launch_wins(game, desc, actions, clearance, tries=4):
+    """Spikes on every way up that a launch alone would take, clear of the solution's path."""
+    top = -5.0 + 10.0 * desc["screens"]
+    path = [(row[0], row[1]) for row in game.play(desc, actions)["trace"] if row[0] is not None]
+    need = CHAR_R + 0.3 + clearance
+    for _ in range(tries):
+        wins = launch_wins(game, desc)
+        if not wins:
+            return True
+        spot = next(((x, y) for x, y, *_ in wins[0][::5] if x is not None and abs(x) <= 1.95 and
+                     -1.5 <= y <= top - 2.0 and clear_of(x, y, desc["elements"], 1.0) and
+                     all(math.hypot(px_ - x, py_ - y) >= need for px_, py_ in path)), None)
+        if not spot:
+            return False
+        n = sum(1 for e in desc["elements"] if e["id"].startswith("H")) + 1
+        desc["elements"].append({"id": "H%02d" % n, "template": "obstacle_spikes",
+                                 "at": [round(spot[0], 3), round(spot[1], 3)]})
+    return not launch_wins(game, desc)
 
 
 def needs_its_actions(game, desc, actions):
@@ -696,6 +733,24 @@ def keeps_margin(game, desc, actions):
         for d in (-m, m):
             moved = [dict(a, frame=a["frame"] + (d if j == i else 0)) for j, a in enumerate(actions)]
             if game.play(desc, moved, frames=3000)["outcome"] != "won":
+                return False
+    return survives_noise(game, desc, actions)
+
+
+NOISE_RUNS = 40      # the proof plays 200 and wants 90 % of them won;
+NOISE_LOSSES = 2     # a layout losing more than 2 of 40 here seldom gets there
+NOISE_SIGMA = 2.0    # frames, on every action at once, as in the proof
+
+
+def survives_noise(game, desc, actions):
+    """Most plays still win with every action off by a little, all at once."""
+    rng = random.Random(desc["number"])
+    lost = 0
+    for _ in range(NOISE_RUNS):
+        moved = [dict(a, frame=a["frame"] + int(round(rng.gauss(0.0, NOISE_SIGMA)))) for a in actions]
+        if game.play(desc, moved, frames=3000)["outcome"] != "won":
+            lost += 1
+            if lost > NOISE_LOSSES:
                 return False
     return True
 
