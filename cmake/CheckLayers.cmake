@@ -1,5 +1,6 @@
 # Fails when a file of src/FOLDER includes a game folder of FORBIDDEN (a layer
-# above it or a peer) or an SDL header. Run by the build for every game folder.
+# above it or a peer), an SDL header, or a header of an engine back end
+# (src/platform/<folder>/backend/). Run by the build for every game folder.
 cmake_minimum_required(VERSION 3.25)
 file(GLOB_RECURSE files "${SOURCE_DIR}/src/${FOLDER}/*.h" "${SOURCE_DIR}/src/${FOLDER}/*.cpp")
 set(faults "")
@@ -9,6 +10,8 @@ foreach(file ${files})
   foreach(line ${includes})
     if(line MATCHES "#[ \t]*include[ \t]*[<\"](SDL2/)?SDL")
       list(APPEND faults "${shown}: ${line} (the game reaches SDL only through src/platform)")
+    elseif(line MATCHES "#[ \t]*include[ \t]*\"platform/[a-z]+/backend/")
+      list(APPEND faults "${shown}: ${line} (back-end headers are the engine's own, not the game's)")
     elseif(line MATCHES "#[ \t]*include[ \t]*\"([a-z]+)/")
       set(target_folder "${CMAKE_MATCH_1}")
       if(target_folder IN_LIST FORBIDDEN)

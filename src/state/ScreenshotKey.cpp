@@ -5,7 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
-#include "platform/render/RenderDevice.h"
+#include "platform/engine/Engine.h"
 
 std::filesystem::path ScreenshotKey::Folder() { return Paths::DataDir() / "screenshots"; }
 
@@ -19,8 +19,7 @@ std::filesystem::path ScreenshotKey::NextFile(const std::filesystem::path& folde
 }
 
 bool ScreenshotKey::Capture() {
-  RenderDevice* device = RenderDevice::Current();
-  if (!device) {
+  if (!Engine::Drawing()) {
     Log::Warning("Screenshot skipped: nothing is drawn in this run");
     return false;
   }
@@ -31,7 +30,7 @@ bool ScreenshotKey::Capture() {
     return false;
   }
   std::filesystem::path file = NextFile(Folder());
-  if (!device->Screenshot(file.string())) return false;
+  if (!Engine::Screenshot(file.string())) return false;
   Log::Info("Screenshot " + file.string());
   return true;
 }

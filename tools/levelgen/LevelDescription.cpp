@@ -8,8 +8,6 @@
 namespace {
 using Json = nlohmann::ordered_json;
 
-constexpr double kPlayfieldHalfWidth = 2.3;  // the character is lost beyond it without walls
-
 struct Reader {
   std::string file;
 

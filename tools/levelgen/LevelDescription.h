@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+// The playfield's sides: the character is lost beyond them without walls.
+constexpr double kPlayfieldHalfWidth = 2.3;
+// Where the character rests before the launch, on the bottom side (the top one in co-op mirrors it).
+constexpr double kCharacterStartY = -4.1;
+
 // One level as the designer writes it: the frame, the start range of the
 // character and the elements along its path. The generated scene follows from it.
 struct LevelElement {
@@ -31,7 +36,8 @@ struct LevelDescription {
   double measuredSeconds = 0;
 
   std::string SceneName() const;
-  double TopY() const { return -5.0 + 10.0 * screens; }
+  double BottomY() const { return -5.0; }
+  double TopY() const { return BottomY() + 10.0 * screens; }
 };
 
 // A description that cannot make a level: names the file and the field.

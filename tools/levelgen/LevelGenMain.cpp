@@ -3,12 +3,16 @@
 //
 //   levelgen --templates DIR --out DIR LEVELS_DIR|FILE...   write LevelNNN.json / LevelCoopNNN.json
 //   levelgen --templates DIR --check LEVELS_DIR|FILE...     only check
+//   levelgen --templates DIR --composition LEVELS_DIR|FILE...
+//       also report how each level looks (LevelComposition.h), one line per fault; exit 1 on any
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <vector>
 
+#include "LevelComposition.h"
 #include "LevelDescription.h"
 #include "SceneBuilder.h"
 
@@ -47,7 +51,7 @@ void WriteIfChanged(const fs::path& file, const std::string& text) {
 
 int main(int argc, char** argv) {
   fs::path templates, out;
-  bool checkOnly = false;
+  bool checkOnly = false, composition = false;
   std::vector<std::string> inputs;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -57,6 +61,8 @@ int main(int argc, char** argv) {
       out = argv[++i];
     else if (a == "--check")
       checkOnly = true;
+    else if (a == "--composition")
+      checkOnly = composition = true;
     else if (a.starts_with("--")) {
       std::cerr << "levelgen: unknown option " << a << "\n";
       return 2;
@@ -64,13 +70,22 @@ int main(int argc, char** argv) {
       inputs.push_back(a);
   }
   if (templates.empty() || (!checkOnly && out.empty()) || inputs.empty()) {
-    std::cerr << "usage: levelgen --templates DIR (--out DIR | --check) LEVELS_DIR|FILE...\n";
+    std::cerr << "usage: levelgen --templates DIR (--out DIR | --check | --composition) LEVELS_DIR|FILE...\n";
     return 2;
   }
+  size_t faults = 0, levels = 0;
   try {
     if (!checkOnly) fs::create_directories(out);
+    std::unique_ptr<LevelComposition> looks;
+    if (composition) looks = std::make_unique<LevelComposition>(templates);
     for (const fs::path& file : DescriptionFiles(inputs)) {
       LevelDescription level = ReadDescription(file, templates);
+      ++levels;
+      if (looks)
+        for (const CompositionFault& f : looks->Check(level, file.string())) {
+          std::cout << f.Line() << "\n";
+          ++faults;
+        }
       if (checkOnly) continue;
       WriteIfChanged(out / (level.SceneName() + ".json"), BuildScene(level, templates).dump(1) + "\n");
     }
@@ -81,5 +96,6 @@ int main(int argc, char** argv) {
     std::cerr << "levelgen: " << e.what() << "\n";
     return 2;
   }
-  return 0;
+  if (composition) std::cout << faults << " composition faults in " << levels << " levels\n";
+  return faults ? 1 : 0;
 }

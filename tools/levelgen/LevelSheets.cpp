@@ -1,8 +1,9 @@
 // The pictures of docs/levels.md:
 //   level_sheets plot LEVELS_DIR OUT.png         difficulty across the campaign, from the descriptions
 //   level_sheets sheet OUT.png SHOT.png...       level screenshots side by side, each with its file name
-// Difficulty of a level: its actions per 10 s of play, times 20 / its narrowest timing window in frames
-// once the solver has measured that window (a window of 20 frames counts as 1).
+// Difficulty of a level: its actions x 25 / its narrowest timing window in frames (25 is the
+// widest window the solver measures). Until the solver has measured the window, the level is an
+// open mark at its number of actions, the least it can score.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -22,20 +23,27 @@ constexpr int kPlotWidth = 1600, kPlotHeight = 700;
 constexpr int kLeft = 90, kRight = 30, kTop = 60, kBottom = 80;
 constexpr int kShotWidth = 216, kShotHeight = 384, kShotLabel = 28, kShotColumns = 10;
 
+constexpr double kWidestWindow = 25;
+
 struct LevelPoint {
   int number;
   bool coop;
   int chapter;
   double difficulty;
+  bool measured;  // the narrowest window is known
 };
 
-double DifficultyOf(const nlohmann::json& m) {
-  double seconds = m.value("seconds", 0.0);
-  if (seconds <= 0) return 0;
-  double d = m.value("actions", 0) * 10.0 / seconds;
-  if (m.contains("narrowestWindow") && m["narrowestWindow"].is_number() && m["narrowestWindow"].get<double>() > 0)
-    d *= 20.0 / m["narrowestWindow"].get<double>();
-  return d;
+double NumberIn(const nlohmann::json& m, const char* key) {
+  return m.contains(key) && m[key].is_number() ? m[key].get<double>() : 0;
+}
+
+LevelPoint PointOf(const nlohmann::json& d, bool coop) {
+  LevelPoint p{d["number"].get<int>(), coop, d["chapter"].get<int>(), 0, false};
+  if (!d.contains("measured")) return p;
+  double actions = NumberIn(d["measured"], "actions"), window = NumberIn(d["measured"], "narrowestWindow");
+  p.measured = window > 0;
+  p.difficulty = p.measured ? actions * kWidestWindow / window : actions;
+  return p;
 }
 
 std::vector<LevelPoint> ReadLevels(const fs::path& dir) {
@@ -44,13 +52,12 @@ std::vector<LevelPoint> ReadLevels(const fs::path& dir) {
     if (!fs::is_directory(dir / mode)) continue;
     for (const auto& e : fs::directory_iterator(dir / mode)) {
       if (e.path().extension() != ".json") continue;
-      nlohmann::json d = nlohmann::json::parse(std::ifstream(e.path()));
-      out.push_back({d["number"].get<int>(), std::string(mode) == "coop", d["chapter"].get<int>(),
-                     d.contains("measured") ? DifficultyOf(d["measured"]) : 0.0});
+      out.push_back(PointOf(nlohmann::json::parse(std::ifstream(e.path())), std::string(mode) == "coop"));
     }
   }
-  std::sort(out.begin(), out.end(),
-            [](const LevelPoint& a, const LevelPoint& b) { return a.coop != b.coop ? b.coop : a.number < b.number; });
+  std::sort(out.begin(), out.end(), [](const LevelPoint& a, const LevelPoint& b) {
+    return a.coop != b.coop ? b.coop : a.number < b.number;
+  });
   return out;
 }
 
@@ -61,7 +68,8 @@ void Fill(SDL_Surface* s, int x, int y, int w, int h, Uint32 c) {
   SDL_FillRect(s, &r, c);
 }
 
-void Text(SDL_Surface* s, TTF_Font* font, const std::string& text, int x, int y, SDL_Color c, bool centred = false) {
+void Text(SDL_Surface* s, TTF_Font* font, const std::string& text, int x, int y, SDL_Color c,
+          bool centred = false) {
   SDL_Surface* t = TTF_RenderUTF8_Blended(font, text.c_str(), c);
   if (!t) return;
   SDL_Rect r{centred ? x - t->w / 2 : x, y, t->w, t->h};
@@ -100,7 +108,9 @@ int Plot(const fs::path& levels, const fs::path& out, TTF_Font* font) {
   // each level a dot, and the mean of the ten around it as a line
   for (int i = 0; i < n; ++i) {
     Uint32 c = points[i].coop ? Rgb(page, 214, 96, 160) : Rgb(page, 42, 159, 216);
-    Fill(page, px(i) - 2, py(points[i].difficulty) - 2, 5, 5, c);
+    int x = px(i), y = py(points[i].difficulty);
+    Fill(page, x - 3, y - 3, 7, 7, c);
+    if (!points[i].measured) Fill(page, x - 1, y - 1, 3, 3, Rgb(page, 255, 255, 255));
   }
   int prevY = -1;
   for (int i = 0; i < n; ++i) {
@@ -114,9 +124,14 @@ int Plot(const fs::path& levels, const fs::path& out, TTF_Font* font) {
            Rgb(page, 38, 48, 71));
     prevY = y;
   }
-  Text(page, font, "Difficulty across the campaign: actions per 10 s x 20 / narrowest window (frames); blue single "
-                   "player 1-510, pink co-op 1-40; bands are chapters",
-       kLeft, 16, ink);
+  int measured = 0;
+  for (const auto& p : points) measured += p.measured;
+  Text(
+      page, font,
+      "Difficulty = actions x 25 / narrowest window (frames). Blue: single player, pink: co-op; open: window "
+      "not measured (" +
+          std::to_string(n - measured) + " of " + std::to_string(n) + "); line: mean of ten",
+      kLeft, 16, ink);
   Text(page, font, "level (chapter numbers below)", kLeft + w / 2, kPlotHeight - 34, ink, true);
   int rc = IMG_SavePNG(page, out.string().c_str());
   SDL_FreeSurface(page);
@@ -137,7 +152,8 @@ int Sheet(const fs::path& out, const std::vector<fs::path>& shots, TTF_Font* fon
       SDL_BlitScaled(shot, nullptr, page, &dst);
       SDL_FreeSurface(shot);
     }
-    Text(page, font, shots[i].stem().string(), x + kShotWidth / 2, y + kShotHeight, SDL_Color{38, 48, 71, 255}, true);
+    Text(page, font, shots[i].stem().string(), x + kShotWidth / 2, y + kShotHeight,
+         SDL_Color{38, 48, 71, 255}, true);
   }
   int rc = IMG_SavePNG(page, out.string().c_str());
   SDL_FreeSurface(page);

@@ -7,7 +7,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr double kBottomY = -5.0;
-constexpr double kStartY = -4.1;  // the character rests on the bottom side
 constexpr double kWallX = 2.6;
 constexpr double kWallPiece = 4.0;  // height of one wall_side picture
 
@@ -83,12 +82,12 @@ Json BuildScene(const LevelDescription& level, const std::filesystem::path& temp
   if (level.walls) AddWalls(objects, level);
   double start = (level.startMin + level.startMax) / 2;
   if (coop) {
-    objects.push_back(Placed("player_coop1", "Player", start, kStartY, 0));
-    Json p2 = Placed("player_coop2", "Player2", (level.start2Min + level.start2Max) / 2, -kStartY, 0);
+    objects.push_back(Placed("player_coop1", "Player", start, kCharacterStartY, 0));
+    Json p2 = Placed("player_coop2", "Player2", (level.start2Min + level.start2Max) / 2, -kCharacterStartY, 0);
     p2["transform"]["rotation"] = 180;
     objects.push_back(p2);
   } else {
-    objects.push_back(Placed("player_single", "Player", start, kStartY, 0));
+    objects.push_back(Placed("player_single", "Player", start, kCharacterStartY, 0));
   }
   for (const LevelElement& e : level.elements) objects.push_back(Element(e, templatesDir));
   if (coop) {

@@ -107,7 +107,8 @@ CHAPTERS = [
     (91, 120, "rotating signs", ["tap", "rotating", "fast", "spintop"], {"new": "rotating"}),
     (121, 160, "tall levels: the camera travels", ["tap", "sticky", "destructible", "spintop", "rotating"],
      {"tall": True}),
-    (161, 200, "faster tops", ["tap", "fast", "spintop", "sticky"], {"top": "spintop_medium"}),
+    (161, 200, "teleporters, faster tops", ["tap", "teleporter", "fast", "spintop", "sticky", "teleporter"],
+     {"top": "spintop_medium", "new": "teleporter", "no_shortcuts": True}),
     (201, 250, "everything so far, tighter", ["tap", "fast", "destructible", "sticky", "rotating", "spintop"],
      {"tall": True}),
     (251, 275, "swipe signs", ["swipe", "swipe", "tap", "spintop"], {"new": "swipe"}),
@@ -123,10 +124,10 @@ CHAPTERS = [
 
 KIND_MECHANIC = {"tap": "tap_sign", "fast": "fast_sign", "destructible": "destructible_sign", "sticky": "sticky_sign",
                  "rotating": "rotating_sign", "spintop": "spintop", "swipe": "swipe_sign",
-                 "automatic": "automatic_sign", "swipe_sticky": "swipe_sticky_sign"}
+                 "automatic": "automatic_sign", "swipe_sticky": "swipe_sticky_sign", "teleporter": "teleporter"}
 KIND_TEMPLATE = {"tap": "sign_tap", "fast": "sign_fast", "destructible": "sign_destructible", "sticky": "sign_sticky",
                  "rotating": "sign_rotating", "spintop": "spintop_slow", "swipe": "sign_swipe",
-                 "automatic": "sign_automatic", "swipe_sticky": "sign_swipe_sticky"}
+                 "automatic": "sign_automatic", "swipe_sticky": "sign_swipe_sticky", "teleporter": "teleporter"}
 
 
 def chapter_of(n):
@@ -179,6 +180,7 @@ def sp_plan(n, variant=0):
             "top": opts.get("top", "spintop_slow"), "min_actions": 2 + int(d * 3)}
     if first_new:
         plan["must"] = [KIND_TEMPLATE[new]]
+    plan["no_shortcuts"] = opts.get("no_shortcuts", False)  # every action needed, no straight launch wins
     return plan
 
 

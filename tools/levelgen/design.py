@@ -204,6 +204,7 @@ class Builder:
         self.count = 0
         self.last = 10          # frame of the last action
         self.last_id = None     # the element the character last acted on
+        self.landed_on = None   # a teleporter's target the character was just put on
         self.who = who
 
     # -- runs
@@ -256,7 +257,7 @@ class Builder:
                 continue
             if not clear_of(x, y, self.desc["elements"], elements_dist):
                 continue
-            if not path_clear(t, self.last + 4, i - 12, self.desc["elements"], {self.last_id}, c):
+            if not path_clear(t, self.last + 4, i - 12, self.desc["elements"], {self.last_id, self.landed_on}, c):
                 continue
             # never where the character has already been
             if any(math.hypot(row[c] - x, row[c + 1] - y) < 1.0 for row in t[:max(self.last - 4, 0)] if row[c] is not None):
@@ -375,6 +376,49 @@ class Builder:
             return False
         return True
 
+    def teleporter(self, heading, gap):
+        """A plate whose tap is a jump: across the level while going up, upwards while going sideways."""
+        mark = (len(self.actions), self.last, self.last_id, self.landed_on)
+        p = self.pick_point(*gap)
+        if not p:
+            return False
+        x, y, _, t = p
+        tx, ty = self.jump_target(heading, x, y)
+        if not self.may_land(tx, ty, t):
+            return False
+        target = self.add("teleporter_target", tx, ty, prefix="T")
+        e = self.add("teleporter", x, y, {"targetPosition": target["id"]})
+        w, _ = self.window_of(e, HALF["teleporter"])
+        if w and w[1] - w[0] >= 14:
+            mid = (w[0] + w[1]) // 2
+            self.actions.append({"kind": "tap", "frame": mid, "who": self.who})
+            self.last, self.last_id, self.landed_on = mid, e["id"], target["id"]
+            row = self.trace()["trace"][min(mid + 3, len(t) - 1)]
+            c = self.col()
+            if row[c] is not None and math.hypot(row[c] - tx, row[c + 1] - ty) < 0.4:
+                return True
+        # no window, or the tap did not put the character on the target
+        self.remove(e)
+        self.remove(target)
+        n, self.last, self.last_id, self.landed_on = mark
+        del self.actions[n:]
+        return False
+
+    def jump_target(self, heading, x, y):
+        if heading == "Up":
+            side = -1 if x > 0.3 or (abs(x) <= 0.3 and self.rng.random() < 0.5) else 1
+            return round(side * self.rng.uniform(0.9, 1.6), 3), round(y + self.rng.uniform(0.2, 0.9), 3)
+        return round(max(-1.6, min(1.6, x + self.rng.uniform(-0.3, 0.3))), 3), round(y + self.rng.uniform(1.4, 2.2), 3)
+
+    def may_land(self, tx, ty, t):
+        """Room on the far side: inside the field, clear of the rest, away from the path so far."""
+        if not self.y_ok(ty) or ty > self.top_y() - 3.0 or abs(tx) > 1.7:
+            return False
+        if not clear_of(tx, ty, self.desc["elements"], 1.15):
+            return False
+        c = self.col()
+        return all(math.hypot(row[c] - tx, row[c + 1] - ty) >= 1.0 for row in t[:self.last] if row[c] is not None)
+
     def orb(self, gap):
         r = self.trace()
         t = r["trace"]
@@ -398,7 +442,7 @@ def add_hazards(game, desc, actions, rng, count, clearance, who_cols=(0,)):
     top = -5.0 + 10.0 * desc["screens"]
     pts = [(row[c], row[c + 1]) for row in t for c in who_cols if row[c] is not None]
     cands = []
-    signs = [e for e in desc["elements"] if e["template"].startswith("sign") or e["template"].startswith("spintop")]
+    signs = [e for e in desc["elements"] if e["template"].startswith(("sign", "spintop", "teleporter"))]
     for e in signs:
         for dx, dy in ((0, 1.3), (0, -1.3), (0, 1.7), (0, -1.7), (1.4, 0), (-1.4, 0), (0, 2.2), (1.8, 0), (-1.8, 0),
                        (1.2, 1.2), (-1.2, 1.2)):
@@ -423,6 +467,55 @@ def add_hazards(game, desc, actions, rng, count, clearance, who_cols=(0,)):
         desc["elements"].append({"id": "H%02d" % n, "template": "obstacle_spikes", "at": [round(x, 3), round(y, 3)]})
         placed += 1
     return placed
+
+
+def close_shortcuts(game, desc, actions, clearance, who_cols=(0,), every_action=True):
+    """Spikes on every easier way: the bare launch from anywhere on the start range, and (every_action)
+    each action left out, must lose. False when some way round cannot be closed without touching the
+    solution's path."""
+    r = game.play(desc, actions, frames=3000)
+    pts = [(row[c], row[c + 1]) for row in r["trace"] for c in who_cols if row[c] is not None]
+    need = CHAR_R + 0.3 + clearance
+    for _ in range(8):
+        way = easier_way(game, desc, actions, every_action)
+        if way is None:
+            return True
+        if not block(desc, way, pts, need):
+            return False
+    return easier_way(game, desc, actions, every_action) is None
+
+
+def easier_way(game, desc, actions, every_action=True):
+    """The trace and first frame of a play with fewer actions that still wins, or None."""
+    launches = [a for a in actions if a["kind"] == "launch"]
+    tries = [(launches + [a for a in actions if a["kind"] != "launch" and a is not left], left["frame"])
+             for left in actions if left["kind"] != "launch" and every_action]
+    lo, hi = desc["start"]
+    if hi > lo and desc["mode"] == "sp":
+        tries += [([launch(lo + (hi - lo) * k / 8, 0.0)], 10) for k in range(9)]
+    for acts, since in tries:
+        r = game.play(desc, acts, frames=3000)
+        if r["outcome"] == "won":
+            return r["trace"], since
+    return None
+
+
+def block(desc, way, pts, need):
+    trace, since = way
+    top = -5.0 + 10.0 * desc["screens"]
+    for row in trace[since + 10:]:
+        for c in range(0, len(row) - 1, 2):
+            x, y = row[c], row[c + 1]
+            if x is None or abs(x) > 1.95 or y < -2.8 or y > top - 2.0:
+                continue
+            if not clear_of(x, y, desc["elements"], 1.0):
+                continue
+            if any(math.hypot(px_ - x, py_ - y) < need for px_, py_ in pts):
+                continue
+            n = sum(1 for e in desc["elements"] if e["id"].startswith("H")) + 1
+            desc["elements"].append({"id": "H%02d" % n, "template": "obstacle_spikes", "at": [round(x, 3), round(y, 3)]})
+            return True
+    return False
 
 
 # ---------------------------------------------------------------- one level
@@ -506,6 +599,8 @@ def generate(game, plan, seed):
                 placed = b.spintop(plan.get("top", "spintop_slow"), ang, gap)
                 if placed:
                     heading = "Free"
+            elif kind == "teleporter" and heading != "Free":
+                placed = b.teleporter(heading, gap)
             else:
                 if heading in ("Up", "Free"):
                     new = "Right" if (x_now < -0.4 or (abs(x_now) <= 0.4 and rng.random() < 0.5)) else "Left"
@@ -513,7 +608,7 @@ def generate(game, plan, seed):
                         new = "Up"
                 else:
                     new = "Up"
-                placed = b.sign(kind, new, gap)
+                placed = b.sign("tap" if kind == "teleporter" else kind, new, gap)  # no jump out of a top's arc
                 if placed:
                     heading = new
             if placed:
@@ -532,7 +627,8 @@ def generate(game, plan, seed):
             return None
     if plan["hazards"]:
         add_hazards(game, desc, b.actions, rng, plan["hazards"], plan["clearance"])
-    if not block_launch_wins(game, desc, b.actions, plan["clearance"]):
+    every_action = plan.get("no_shortcuts", False)
+    if not close_shortcuts(game, desc, b.actions, plan["clearance"], every_action=every_action):
         return None
     r = finish(game, desc, b.actions)
     if not r:
@@ -541,45 +637,12 @@ def generate(game, plan, seed):
     for k in kinds_needed:
         if not any(e["template"] == k for e in desc["elements"]):
             return None
-    path = [e for e in desc["elements"] if e["template"].startswith(("sign_", "spintop"))]
+    path = [e for e in desc["elements"] if e["template"].startswith(("sign_", "spintop")) or e["template"] == "teleporter"]
     if len(path) < plan.get("min_actions", 1):
         return None
     if not needs_its_actions(game, desc, b.actions):
         return None
     return desc, b.actions
-
-
-def launch_wins(game, desc):
-    """Traces of the plays that a launch alone wins, trying the whole start range."""
-    lo, hi = desc["start"]
-    stand = (lo + hi) / 2
-    xs = [stand] + ([lo + (hi - lo) * i / 16 for i in range(17)] if hi - lo > 1e-6 else [])
-    wins = []
-    for x in xs:
-        r = game.play(desc, [launch(x, stand)], frames=3000)
-        if r["outcome"] == "won":
-            wins.append(r["trace"])
-    return wins
-
-
-def block_launch_wins(game, desc, actions, clearance, tries=4):
-    """Spikes on every way up that a launch alone would take, clear of the solution's path."""
-    top = -5.0 + 10.0 * desc["screens"]
-    path = [(row[0], row[1]) for row in game.play(desc, actions)["trace"] if row[0] is not None]
-    need = CHAR_R + 0.3 + clearance
-    for _ in range(tries):
-        wins = launch_wins(game, desc)
-        if not wins:
-            return True
-        spot = next(((x, y) for x, y, *_ in wins[0][::5] if x is not None and abs(x) <= 1.95 and
-                     -1.5 <= y <= top - 2.0 and clear_of(x, y, desc["elements"], 1.0) and
-                     all(math.hypot(px_ - x, py_ - y) >= need for px_, py_ in path)), None)
-        if not spot:
-            return False
-        n = sum(1 for e in desc["elements"] if e["id"].startswith("H")) + 1
-        desc["elements"].append({"id": "H%02d" % n, "template": "obstacle_spikes",
-                                 "at": [round(spot[0], 3), round(spot[1], 3)]})
-    return not launch_wins(game, desc)
 
 
 def needs_its_actions(game, desc, actions):
@@ -734,29 +797,21 @@ def keeps_margin(game, desc, actions):
             moved = [dict(a, frame=a["frame"] + (d if j == i else 0)) for j, a in enumerate(actions)]
             if game.play(desc, moved, frames=3000)["outcome"] != "won":
                 return False
-    return survives_noise(game, desc, actions)
-
-
-NOISE_RUNS = 40      # the proof plays 200 and wants 90 % of them won;
-NOISE_LOSSES = 2     # a layout losing more than 2 of 40 here seldom gets there
-NOISE_SIGMA = 2.0    # frames, on every action at once, as in the proof
-
-
-def survives_noise(game, desc, actions):
-    """Most plays still win with every action off by a little, all at once."""
-    rng = random.Random(desc["number"])
-    lost = 0
-    for _ in range(NOISE_RUNS):
-        moved = [dict(a, frame=a["frame"] + int(round(rng.gauss(0.0, NOISE_SIGMA)))) for a in actions]
-        if game.play(desc, moved, frames=3000)["outcome"] != "won":
-            lost += 1
-            if lost > NOISE_LOSSES:
-                return False
     return True
 
 
+def keeps_noise(game, desc, actions, runs=40, need=0.95):
+    """Wins when every action is off by a little (normal, 2 frames), like a player's finger."""
+    rng = random.Random(desc["number"])
+    wins = 0
+    for _ in range(runs):
+        moved = [dict(a, frame=a["frame"] + int(round(rng.gauss(0, 2)))) for a in actions]
+        wins += game.play(desc, moved, frames=3000)["outcome"] == "won"
+    return wins >= need * runs
+
+
 def work(args):
-    build, plans, variants = args
+    build, plans, variants, salt = args
     game = Game(build)
     out = []
     try:
@@ -770,10 +825,10 @@ def work(args):
                 if variant:
                     plan = (campaign.sp_plan if plan["mode"] == "sp" else campaign.coop_plan)(plan["number"], variant)
                 for attempt in range(12 if variant == 0 else 6):
-                    got = generate(game, plan, plan["seed"] * 100 + attempt)
+                    got = generate(game, plan, plan["seed"] * 100 + attempt + 1000 * salt)
                     if got and not apart(got[0], got[1], others):
                         got = None  # too much like a level already made
-                    if got and not keeps_margin(game, got[0], got[1]):
+                    if got and not (keeps_margin(game, got[0], got[1]) and keeps_noise(game, got[0], got[1])):
                         fallback = fallback or got  # wins, but only on the exact frames
                         got = None
                     if got:
@@ -796,11 +851,12 @@ def main():
     ap.add_argument("--only", default="")
     ap.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) - 1))
     ap.add_argument("--variants", type=int, default=6, help="rhythms of beats tried before a level is given up")
+    ap.add_argument("--salt", type=int, default=0, help="other seeds: another layout of the same plan")
     args = ap.parse_args()
     plans = campaign.plans(args.only)
     chunks = [plans[i::args.jobs] for i in range(args.jobs)]
     with multiprocessing.Pool(args.jobs) as pool:
-        results = pool.map(work, [(args.build, c, args.variants) for c in chunks if c])
+        results = pool.map(work, [(args.build, c, args.variants, args.salt) for c in chunks if c])
     done = [lv for chunk in results for lv in chunk]
     done.sort(key=lambda lv: (lv[0]["mode"] != "sp", lv[0]["number"]))
     for desc, actions in done:

@@ -1,7 +1,9 @@
 #!/bin/sh
-# Draws the pictures of docs/levels.md with a release build:
+# Remakes docs/levels.md and its pictures from the level descriptions, with a release build:
 #   docs/levels-difficulty.png  difficulty of every level (level_sheets plot)
 #   docs/levels-sheet.png       60 levels as the game draws them off-screen, at rest before the launch
+#   docs/levels.md              tables and the composition summary (levels_doc.py)
+# The full composition report is left in build/level-composition.txt.
 # Usage: tools/levelgen/make_level_docs.sh [build/release]
 set -e
 build=${1:-build/release}
@@ -16,4 +18,7 @@ for scene in $list; do
 done
 "$build/tools/level_sheets" sheet docs/levels-sheet.png $(for s in $list; do echo "$shots/$s.png"; done)
 "$build/tools/level_sheets" plot levels docs/levels-difficulty.png
-echo "wrote docs/levels-sheet.png and docs/levels-difficulty.png"
+report=build/level-composition.txt
+"$build/tools/levelgen" --templates content/templates --composition levels >"$report" || true
+python3 tools/levelgen/levels_doc.py --composition "$report"
+echo "wrote docs/levels.md, docs/levels-sheet.png, docs/levels-difficulty.png; composition: $(tail -n 1 "$report")"

@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/engine/Application.h"
 #include "platform/input/Input.h"
+#include "platform/input/backend/SdlInput.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"
@@ -125,7 +126,7 @@ void Engine::PumpEvents() {
         break;
     }
     AudioSystem::HandleEvent(e);
-    Input::HandleEvent(e);
+    SdlInput::HandleEvent(e);
   }
 }
 

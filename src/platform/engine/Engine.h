@@ -5,8 +5,8 @@
 #include "platform/engine/CommandLine.h"
 
 // Ties the engine's parts together: start-up, one frame in the engine's order,
-// the main loop and shutdown. Game code never needs it; the program and the
-// scene tests do.
+// the main loop and shutdown. The program and the scene tests drive it; game
+// code asks it only for screenshots.
 class Engine {
  public:
   struct Setup {

@@ -47,15 +47,83 @@ json Report::DescribeObject(const Object& o) {
 }
 
 json Report::Build(int frames) {
+  json report = Head(frames);
+  if (!report.contains("objects")) report["objects"] = DescribeObjects();
+  return report;
+}
+
+json Report::Head(int frames) {
   SceneManager& sm = SceneManager::Instance();
+  json head = {{"frames", frames}, {"scene", sm.ActiveName()}, {"state", json::object()}};
+  for (auto& [name, make] : Sections()) head[name] = make();
+  head["log"] = Log::Lines();
+  return head;
+}
+
+json Report::DescribeObjects() {
   json objects = json::array();
+  ForEachReported([&](const Object& o) { objects.push_back(DescribeObject(o)); });
+  return objects;
+}
+
+void Report::ForEachReported(const std::function<void(const Object&)>& visit) {
+  SceneManager& sm = SceneManager::Instance();
   for (Scene* s : {&sm.Active(), &sm.Persistent()})
     for (const auto& o : s->Objects())
-      if (!o->IsDestroyed()) objects.push_back(DescribeObject(*o));
-  json report = {{"frames", frames}, {"scene", sm.ActiveName()}, {"objects", objects}, {"state", json::object()}};
-  for (auto& [name, make] : Sections()) report[name] = make();
-  report["log"] = Log::Lines();
-  return report;
+      if (!o->IsDestroyed()) visit(*o);
+}
+
+namespace {
+// `value` as it stands at `depth` inside a report written with one space per level.
+void WriteNested(std::ostream& out, const json& value, int depth) {
+  std::string text = value.dump(1);
+  std::string indent(static_cast<size_t>(depth), ' ');
+  size_t from = 0;
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', from)) {
+    out.write(text.data() + from, static_cast<std::streamsize>(at + 1 - from)) << indent;
+    from = at + 1;
+  }
+  out.write(text.data() + from, static_cast<std::streamsize>(text.size() - from));
+}
+
+// The objects one at a time: a report of a large scene never holds them all at once.
+void WriteObjects(std::ostream& out) {
+  bool first = true;
+  Report::ForEachReported([&](const Object& o) {
+    out << (first ? "[\n  " : ",\n  ");
+    WriteNested(out, Report::DescribeObject(o), 2);
+    first = false;
+  });
+  out << (first ? "[]" : "\n ]");
+}
+}  // namespace
+
+void Report::WriteTo(std::ostream& out, int frames) {
+  json head = Head(frames);
+  if (head.contains("objects")) {  // a section of that name replaces the objects
+    out << head.dump(1);
+    return;
+  }
+  // The keys in the order the JSON library sorts them, the objects among them.
+  const std::string objects = "objects";
+  bool objectsWritten = false;
+  const char* separator = "{\n ";
+  for (auto& [key, value] : head.items()) {
+    if (!objectsWritten && objects < key) {
+      out << separator << "\"objects\": ";
+      WriteObjects(out);
+      separator = ",\n ";
+      objectsWritten = true;
+    }
+    out << separator << json(key).dump() << ": ";
+    WriteNested(out, value, 1);
+    separator = ",\n ";
+  }
+  if (!objectsWritten) {
+    out << separator << "\"objects\": ";
+    WriteObjects(out);
+  }
+  out << "\n}";
 }
 
 bool Report::Write(const std::filesystem::path& file, int frames) {
@@ -64,7 +132,8 @@ bool Report::Write(const std::filesystem::path& file, int frames) {
   {
     std::ofstream out(tmp);
     if (!out) return false;
-    out << Build(frames).dump(1) << '\n';
+    WriteTo(out, frames);
+    out << '\n';
     if (!out) return false;
   }
   std::error_code ec;

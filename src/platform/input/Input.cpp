@@ -6,7 +6,6 @@
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputReplayer.h"
 #include "platform/input/InputState.h"
-#include "platform/input/SdlInputTranslator.h"
 
 Vec2 Input::mousePosition;
 float Input::mouseScrollDelta = 0.0f;
@@ -50,17 +49,6 @@ void Input::SetScreenSize(int width, int height) {
 
 int Input::ScreenWidth() { return screenWidth; }
 int Input::ScreenHeight() { return screenHeight; }
-
-void Input::HandleEvent(const SDL_Event& event) {
-  if (replayer) return;  // a replay alone drives the game, or it would not repeat itself
-  if (event.type == SDL_MOUSEWHEEL) {
-    float notches = event.wheel.preciseY;
-    if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-    FeedWheel(notches);
-    return;
-  }
-  if (auto e = SdlInputTranslator::Translate(event, screenWidth, screenHeight)) state.Feed(*e);
-}
 
 void Input::Feed(const InputEvent& event) { state.Feed(event); }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL2/SDL_events.h>
-
 #include <vector>
 
 #include "platform/core/Vec.h"
@@ -12,8 +10,8 @@
 class InputRecorder;
 class InputReplayer;
 
-// Touches, mouse and keys for the game. The engine passes every SDL event to
-// HandleEvent and calls BeginFrame once at the start of each frame; the game
+// Touches, mouse and keys for the game. The device back end feeds its events
+// in and the engine calls BeginFrame once at the start of each frame; the game
 // reads the state of that frame. Events are queued, so a tap that begins and
 // ends between two frames still shows as Began in one frame and Ended in the next.
 class Input {
@@ -29,7 +27,7 @@ class Input {
   static bool GetMouseButtonUp(int button);
   static Vec2 mousePosition;      // pixels, y from the bottom
   static float mouseScrollDelta;  // wheel notches this frame; positive rolls away from the user
-  // Queues wheel notches for the next frame (the device does it through HandleEvent).
+  // Queues wheel notches for the next frame (the device does it too).
   static void FeedWheel(float notches);
 
   // True only in the frame the key went down.
@@ -40,7 +38,6 @@ class Input {
   static int ScreenWidth();
   static int ScreenHeight();
 
-  static void HandleEvent(const SDL_Event& event);
   // Queues an event in screen pixels, as a device would (tests, tools, replays).
   static void Feed(const InputEvent& event);
   static void BeginFrame();

@@ -17,7 +17,7 @@ struct FingerKey {
   int64_t finger = 0;
   auto operator<=>(const FingerKey&) const = default;
 };
-// Devices that are not SDL touch devices; SDL's own ids are small or -1/-2.
+// Devices that are not touch screens; the back end's own touch ids are small or -1/-2.
 inline constexpr int64_t kMouseDevice = INT64_MIN;
 inline constexpr int64_t kReplayDevice = INT64_MIN + 1;
 

@@ -13,8 +13,6 @@ constexpr std::array<std::string_view, 59> kNames = {
     "Alpha8",    "Alpha9",     "F1",     "F2",     "F3",     "F4",        "F5",     "F6",      "F7",
     "F8",        "F9",         "F10",    "F11",    "F12"};
 static_assert(kNames.size() == static_cast<size_t>(KeyCode::F12) + 1, "every key needs a name");
-
-KeyCode Offset(KeyCode first, int by) { return static_cast<KeyCode>(static_cast<int>(first) + by); }
 }  // namespace
 
 std::string_view KeyCodes::Name(KeyCode key) {
@@ -26,37 +24,4 @@ std::optional<KeyCode> KeyCodes::FromName(std::string_view name) {
   for (size_t i = 1; i < kNames.size(); ++i)
     if (kNames[i] == name) return static_cast<KeyCode>(i);
   return std::nullopt;
-}
-
-KeyCode KeyCodes::FromSdl(SDL_Keycode key) {
-  if (key >= SDLK_a && key <= SDLK_z) return Offset(KeyCode::A, key - SDLK_a);
-  if (key >= SDLK_0 && key <= SDLK_9) return Offset(KeyCode::Alpha0, key - SDLK_0);
-  if (key >= SDLK_F1 && key <= SDLK_F12) return Offset(KeyCode::F1, key - SDLK_F1);
-  switch (key) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:  // the phone's back key
-      return KeyCode::Escape;
-    case SDLK_MENU:
-    case SDLK_APPLICATION:
-      return KeyCode::Menu;
-    case SDLK_SPACE:
-      return KeyCode::Space;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return KeyCode::Return;
-    case SDLK_BACKSPACE:
-      return KeyCode::Backspace;
-    case SDLK_TAB:
-      return KeyCode::Tab;
-    case SDLK_UP:
-      return KeyCode::UpArrow;
-    case SDLK_DOWN:
-      return KeyCode::DownArrow;
-    case SDLK_LEFT:
-      return KeyCode::LeftArrow;
-    case SDLK_RIGHT:
-      return KeyCode::RightArrow;
-    default:
-      return KeyCode::None;
-  }
 }

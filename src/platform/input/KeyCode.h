@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL2/SDL_keycode.h>
-
 #include <optional>
 #include <string_view>
 
@@ -74,6 +72,4 @@ class KeyCodes {
  public:
   static std::string_view Name(KeyCode key);
   static std::optional<KeyCode> FromName(std::string_view name);
-  // KeyCode::None for keys the game never asks about.
-  static KeyCode FromSdl(SDL_Keycode key);
 };

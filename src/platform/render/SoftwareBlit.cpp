@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace {
 SDL_Renderer* targetRenderer = nullptr;
@@ -177,6 +179,47 @@ struct Picture {
   }
 };
 
+#if defined(__SSE2__)
+// The four texels around (u, v) mixed as Picture::Inside mixes them, to the same bytes, and
+// blended onto `dst`: the whole cost of a turned picture, so one pixel in 16-bit lanes.
+inline void BlendInside(const Picture& picture, int u, int v, Uint32& dst, const Tint& tint) {
+  int x = u >> 16, y = v >> 16;
+  int wx = (u >> 8) & 0xff, wy = (v >> 8) & 0xff;
+  int dy = picture.pitch;
+  if (picture.flipX) x = picture.w - 2 - x, wx = 256 - wx;  // the pair read left to right
+  if (picture.flipY) y = picture.h - 1 - y, dy = -dy;
+  const Uint32* top = picture.pixels + y * picture.pitch + x;
+  const Uint32* bottom = top + dy;
+  if (((top[0] | top[1] | bottom[0] | bottom[1]) >> 24) == 0) return;  // clear all round
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i across = _mm_set_epi16(short(wx), short(wx), short(wx), short(wx), short(256 - wx),
+                                       short(256 - wx), short(256 - wx), short(256 - wx));
+  __m128i t = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero),
+                              across);
+  __m128i b = _mm_mullo_epi16(
+      _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero), across);
+  t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_si128(t, 8)), 8);
+  b = _mm_srli_epi16(_mm_add_epi16(b, _mm_srli_si128(b, 8)), 8);
+  __m128i texel = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t, _mm_set1_epi16(short(256 - wy))),
+                                               _mm_mullo_epi16(b, _mm_set1_epi16(short(wy)))),
+                                 8);
+  if ((top[0] & top[1] & bottom[0] & bottom[1]) >> 24 == 255 && tint.a == 255 && tint.Plain()) {
+    dst = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(texel, zero)));  // opaque all round
+    return;
+  }
+  const __m128i colour = _mm_set_epi16(255, 255, 255, 255, 255, short(tint.r), short(tint.g), short(tint.b));
+  const __m128i alpha = _mm_set1_epi16(static_cast<short>(tint.a));
+  __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dst)), zero);
+  __m128i out = BlendPair(texel, d, colour, alpha);
+  dst = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(out, zero)));
+}
+#else
+inline void BlendInside(const Picture& picture, int u, int v, Uint32& dst, const Tint& tint) {
+  Uint32 texel = picture.Inside(u, v);
+  if (texel >> 24) dst = Blend(texel, dst, tint);
+}
+#endif
+
 // Narrows [from, to) to the steps k where −1 < start + k·step < size.
 void Narrow(float start, float step, float size, float& from, float& to) {
   if (std::fabs(step) < 1e-6f) {
@@ -204,17 +247,14 @@ bool Prepare(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Surface*& pixels,
 }
 }  // namespace
 
-bool SoftwareBlit::Copy(SDL_Renderer* renderer, SDL_Texture* texture, int x, int y, SDL_RendererFlip flip) {
-  SDL_Surface* pixels = nullptr;
-  Tint tint{};
-  if (!Prepare(renderer, texture, pixels, tint)) return false;
-  if (tint.a == 0) return true;
+namespace {
+void CopyPixels(SDL_Renderer* renderer, SDL_Surface* pixels, const Tint& tint, int x, int y, bool fx,
+                bool fy) {
   SDL_Rect area = ClipArea(renderer);
   SDL_Rect to{x, y, pixels->w, pixels->h};
   SDL_Rect shown;
-  if (!SDL_IntersectRect(&area, &to, &shown)) return true;
+  if (!SDL_IntersectRect(&area, &to, &shown)) return;
   SDL_RenderFlush(renderer);  // what SDL still holds must land first
-  bool fx = flip & SDL_FLIP_HORIZONTAL, fy = flip & SDL_FLIP_VERTICAL;
   int srcPitch = pixels->pitch / 4, dstPitch = targetSurface->pitch / 4;
   const auto* src = static_cast<const Uint32*>(pixels->pixels);
   auto* dst = static_cast<Uint32*>(targetSurface->pixels);
@@ -225,6 +265,76 @@ bool SoftwareBlit::Copy(SDL_Renderer* renderer, SDL_Texture* texture, int x, int
     if (fx) sx = pixels->w - 1 - sx;
     BlendRow(src + sy * srcPitch + sx, dst + row * dstPitch + shown.x, shown.w, fx ? -1 : 1, tint);
   }
+}
+
+// Turned copies of attached pixels, by picture, quarter turns and flip.
+std::map<std::tuple<SDL_Surface*, int, int>, SDL_Surface*> turnedPixels;
+
+// `picture` flipped, then turned `quarters` quarter turns clockwise, as SDL turns a texture.
+SDL_Surface* Turned(SDL_Surface* picture, int quarters, SDL_RendererFlip flip) {
+  auto key = std::make_tuple(picture, quarters, static_cast<int>(flip));
+  if (auto it = turnedPixels.find(key); it != turnedPixels.end()) return it->second;
+  const int w = picture->w, h = picture->h;
+  const bool across = quarters % 2 == 1;
+  SDL_Surface* out =
+      SDL_CreateRGBSurfaceWithFormat(0, across ? h : w, across ? w : h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  const auto* src = static_cast<const Uint32*>(picture->pixels);
+  const int srcPitch = picture->pitch / 4;
+  for (int b = 0; b < out->h; ++b) {
+    auto* row = static_cast<Uint32*>(out->pixels) + b * (out->pitch / 4);
+    for (int a = 0; a < out->w; ++a) {
+      // Column a, row b of the turned picture shows pixel (i, j) of the flipped one.
+      int i = a, j = b;
+      if (quarters == 1) i = b, j = h - 1 - a;
+      if (quarters == 2) i = w - 1 - a, j = h - 1 - b;
+      if (quarters == 3) i = w - 1 - b, j = a;
+      if (flip & SDL_FLIP_HORIZONTAL) i = w - 1 - i;
+      if (flip & SDL_FLIP_VERTICAL) j = h - 1 - j;
+      row[a] = src[j * srcPitch + i];
+    }
+  }
+  turnedPixels[key] = out;
+  return out;
+}
+}  // namespace
+
+void SoftwareBlit::ReleasePixels(SDL_Surface* argb) {
+  auto it = turnedPixels.lower_bound(std::make_tuple(argb, 0, 0));
+  while (it != turnedPixels.end() && std::get<0>(it->first) == argb) {
+    SDL_FreeSurface(it->second);
+    it = turnedPixels.erase(it);
+  }
+}
+
+bool SoftwareBlit::Copy(SDL_Renderer* renderer, SDL_Texture* texture, int x, int y, SDL_RendererFlip flip) {
+  SDL_Surface* pixels = nullptr;
+  Tint tint{};
+  if (!Prepare(renderer, texture, pixels, tint)) return false;
+  if (tint.a != 0)
+    CopyPixels(renderer, pixels, tint, x, y, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
+  return true;
+}
+
+bool SoftwareBlit::CopyQuarterTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst,
+                                     int quarters, SDL_FPoint centre, SDL_RendererFlip flip) {
+  quarters = ((quarters % 4) + 4) % 4;
+  if (quarters == 0)
+    return Copy(renderer, texture, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                flip);
+  SDL_Surface* pixels = nullptr;
+  Tint tint{};
+  if (!Prepare(renderer, texture, pixels, tint)) return false;
+  if (tint.a == 0) return true;
+  SDL_Surface* turned = Turned(pixels, quarters, flip);
+  if (!turned) return false;
+  // Where the turned rectangle's top-left corner lands: the pivot stays put.
+  const float px = dst.x + centre.x, py = dst.y + centre.y;
+  float x = 2 * px - dst.x - dst.w, y = 2 * py - dst.y - dst.h;  // half a turn
+  if (quarters == 1) x = px + py - dst.y - dst.h, y = py - px + dst.x;
+  if (quarters == 3) x = px - py + dst.y, y = py + px - dst.x - dst.w;
+  CopyPixels(renderer, turned, tint, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+             false, false);
   return true;
 }
 
@@ -282,8 +392,11 @@ bool SoftwareBlit::CopyTurned(SDL_Renderer* renderer, SDL_Texture* texture, cons
     int v = static_cast<int>((v0 + (first - x0) * dv) * kOne);
     for (int x = first; x < last; ++x, u += stepU, v += stepV) {
       if (u <= -65536 || v <= -65536 || u >= (picture.w << 16) || v >= (picture.h << 16)) continue;
-      Uint32 texel =
-          (u >= 0 && v >= 0 && u < limitU && v < limitV) ? picture.Inside(u, v) : picture.AtEdge(u, v);
+      if (u >= 0 && v >= 0 && u < limitU && v < limitV) {
+        BlendInside(picture, u, v, row[x], tint);
+        continue;
+      }
+      Uint32 texel = picture.AtEdge(u, v);
       if (texel >> 24) row[x] = Blend(texel, row[x], tint);
     }
   }

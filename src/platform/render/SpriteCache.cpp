@@ -46,7 +46,10 @@ void SpriteCache::Clear() {
   textures_.clear();
   if (glow_) SDL_DestroyTexture(glow_);
   glow_ = nullptr;
-  for (SDL_Surface* p : pixels_) SDL_FreeSurface(p);
+  for (SDL_Surface* p : pixels_) {
+    SoftwareBlit::ReleasePixels(p);
+    SDL_FreeSurface(p);
+  }
   pixels_.clear();
 }
 

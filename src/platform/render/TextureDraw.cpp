@@ -69,13 +69,11 @@ void TextureDraw::Copy(SDL_Renderer* sdl, SDL_Texture* texture, SDL_FRect dst, d
       Triangles(sdl, texture, dst, degrees, pivot, flip);
     return;
   }
-  if (std::fabs(std::remainder(degrees, 360.0)) < 1e-6) {
-    if (oneToOne && SoftwareBlit::Copy(sdl, texture, static_cast<int>(dst.x), static_cast<int>(dst.y), flip))
-      return;
-    if (flip == SDL_FLIP_NONE) {
-      SDL_RenderCopyF(sdl, texture, nullptr, &dst);
-      return;
-    }
+  const int quarters = static_cast<int>(std::lround(degrees / 90.0));
+  if (oneToOne && SoftwareBlit::CopyQuarterTurned(sdl, texture, dst, quarters, pivot, flip)) return;
+  if (quarters % 4 == 0 && flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(sdl, texture, nullptr, &dst);
+    return;
   }
   SDL_RenderCopyExF(sdl, texture, nullptr, &dst, degrees, &pivot, flip);
 }

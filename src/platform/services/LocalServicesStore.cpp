@@ -64,8 +64,12 @@ bool LocalServicesStore::OpenFile(const std::filesystem::path& file, std::string
 }
 
 bool LocalServicesStore::CreateTables(std::string* error) {
-  // Every report reaches the disk before the call returns.
-  return Execute("PRAGMA synchronous=FULL;", error) && Execute(kSchema, error);
+  // Every report reaches the disk before the call returns. The tables come in one
+  // transaction: one set of syncs on the first start, and never half a schema.
+  if (!Execute("PRAGMA synchronous=FULL;", error) || !Execute("BEGIN;", error)) return false;
+  if (Execute(kSchema, error) && Execute("COMMIT;", error)) return true;
+  Execute("ROLLBACK;");
+  return false;
 }
 
 void LocalServicesStore::Close() {

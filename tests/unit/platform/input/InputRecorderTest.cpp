@@ -58,7 +58,7 @@ TEST_F(InputRecorderTest, ReplayShowsTheSameTouchesEveryFrame) {
   recorder.Start();
   std::vector<FrameView> recorded;
   for (const auto& frame : Session()) {
-    for (const SDL_Event& e : frame) Input::HandleEvent(e);
+    for (const SDL_Event& e : frame) SdlInput::HandleEvent(e);
     Input::BeginFrame();
     recorded.push_back(Snapshot());
   }
@@ -87,10 +87,10 @@ TEST_F(InputRecorderTest, StreamsEachLineToItsFile) {
   {
     InputRecorder recorder;
     recorder.Start(path);
-    Input::HandleEvent(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
-    Input::HandleEvent(Key(SDLK_SPACE));
+    SdlInput::HandleEvent(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
+    SdlInput::HandleEvent(Key(SDLK_SPACE));
     Input::BeginFrame();
-    Input::HandleEvent(Finger(SDL_FINGERUP, 1, 0.25f, 0.5f));
+    SdlInput::HandleEvent(Finger(SDL_FINGERUP, 1, 0.25f, 0.5f));
     Input::BeginFrame();
     std::ifstream in(path);
     std::stringstream written;

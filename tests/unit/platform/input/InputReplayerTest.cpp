@@ -56,13 +56,13 @@ TEST_F(InputReplayerTest, DeviceEventsAreIgnoredWhileAttached) {
   InputReplayer replayer;
   replayer.LoadText("1 down 0 10 10\n", "one.txt");
   replayer.Attach();
-  Input::HandleEvent(test_events::Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
-  Input::HandleEvent(test_events::Key(SDLK_ESCAPE));
+  SdlInput::HandleEvent(test_events::Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
+  SdlInput::HandleEvent(test_events::Key(SDLK_ESCAPE));
   Input::BeginFrame();
   EXPECT_EQ(Input::TouchCount(), 0);
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
   replayer.Detach();
-  Input::HandleEvent(test_events::Key(SDLK_ESCAPE));
+  SdlInput::HandleEvent(test_events::Key(SDLK_ESCAPE));
   Input::BeginFrame();
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
 }

@@ -17,7 +17,7 @@ class InputTest : public ::testing::Test {
   }
   void TearDown() override { Input::Reset(); }
 
-  static void Send(const SDL_Event& e) { Input::HandleEvent(e); }
+  static void Send(const SDL_Event& e) { SdlInput::HandleEvent(e); }
   static Touch Only() {
     EXPECT_EQ(Input::TouchCount(), 1);
     return Input::GetTouch(0);

@@ -2,7 +2,10 @@
 
 #include <SDL2/SDL.h>
 
-// SDL events as the devices would send them, for the input tests.
+#include "platform/input/backend/SdlInput.h"
+
+// SDL events as the devices would send them, for the input tests; they reach
+// the game through SdlInput::HandleEvent as the engine's would.
 namespace test_events {
 
 inline SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 7) {

@@ -104,7 +104,9 @@ struct TurnCase {
   const char* name;
   double degrees;
   SDL_RendererFlip flip;
-  float scale;  // the box drawn into, against the picture's size
+  float scale;                   // the box drawn into, against the picture's size
+  bool quarterPath = false;      // through the game's draw call, which keeps turned pixels for 1:1 copies
+  SDL_FPoint pivot{0.5f, 0.5f};  // of the box
 };
 
 class SoftwareBlitTurnTest : public ::testing::TestWithParam<TurnCase> {};
@@ -120,11 +122,14 @@ SDL_Surface* DrawTurned(const TurnCase& c, bool ours) {
   SDL_Texture* tex = SDL_CreateTextureFromSurface(r, picture);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_FRect dst{12, 15, kW * c.scale, kH * c.scale};
-  SDL_FPoint centre{dst.w / 2, dst.h / 2};
+  SDL_FPoint centre{dst.w * c.pivot.x, dst.h * c.pivot.y};
   if (ours) {
     SoftwareBlit::SetTarget(r, target);
     SoftwareBlit::AttachPixels(tex, picture);
-    EXPECT_TRUE(SoftwareBlit::CopyTurned(r, tex, dst, c.degrees, centre, c.flip));
+    if (c.quarterPath)
+      TextureDraw::Copy(r, tex, dst, c.degrees, &centre, c.flip);
+    else
+      EXPECT_TRUE(SoftwareBlit::CopyTurned(r, tex, dst, c.degrees, centre, c.flip));
   } else {
     SDL_RenderCopyExF(r, tex, nullptr, &dst, c.degrees, &centre, c.flip);
   }
@@ -132,6 +137,7 @@ SDL_Surface* DrawTurned(const TurnCase& c, bool ours) {
   SoftwareBlit::ForgetTarget(r);
   SDL_DestroyTexture(tex);
   SDL_DestroyRenderer(r);
+  SoftwareBlit::ReleasePixels(picture);
   SDL_FreeSurface(picture);
   return target;
 }
@@ -155,9 +161,64 @@ TEST_P(SoftwareBlitTurnTest, LandsWhereSdlTurnsIt) {
   SDL_FreeSurface(ours);
 }
 
-INSTANTIATE_TEST_SUITE_P(RightAngles, SoftwareBlitTurnTest,
-                         ::testing::Values(TurnCase{"quarter", 90, SDL_FLIP_NONE, 1},
-                                           TurnCase{"half_mirrored", 180, SDL_FLIP_HORIZONTAL, 1},
-                                           TurnCase{"three_quarters_flipped", 270, SDL_FLIP_VERTICAL, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    RightAngles, SoftwareBlitTurnTest,
+    ::testing::Values(TurnCase{"quarter", 90, SDL_FLIP_NONE, 1},
+                      TurnCase{"half_mirrored", 180, SDL_FLIP_HORIZONTAL, 1},
+                      TurnCase{"three_quarters_flipped", 270, SDL_FLIP_VERTICAL, 1},
+                      TurnCase{"kept_quarter", 90, SDL_FLIP_NONE, 1, true},
+                      TurnCase{"kept_half_mirrored", -180, SDL_FLIP_HORIZONTAL, 1, true},
+                      TurnCase{"kept_back_quarter_flipped", -90, SDL_FLIP_VERTICAL, 1, true},
+                      TurnCase{"kept_quarter_off_centre", 90, SDL_FLIP_NONE, 1, true, {0.2f, 1.0f}},
+                      TurnCase{
+                          "kept_three_quarters_off_centre", 270, SDL_FLIP_HORIZONTAL, 1, true, {1.0f, 0.0f}}),
+    [](const auto& info) { return std::string(info.param.name); });
+}  // namespace
+
+namespace {
+// At any angle, a flipped copy must look exactly like the mirrored picture copied unflipped.
+SDL_Surface* DrawAtAngle(bool mirroredPicture, SDL_RendererFlip flip, double degrees) {
+  constexpr int kSize = 48, kW = 13, kH = 9;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(target, nullptr, 0xff336699u);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  auto* p = static_cast<Uint32*>(picture->pixels);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      int sx = mirroredPicture && (flip & SDL_FLIP_HORIZONTAL) ? kW - 1 - x : x;
+      int sy = mirroredPicture && (flip & SDL_FLIP_VERTICAL) ? kH - 1 - y : y;
+      int i = sy * kW + sx;
+      p[y * kW + x] = (i % 5 == 4 ? 0x60000000u : 0xff000000u) | (i * 7919 % 0xffffff);
+    }
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(r, picture);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SoftwareBlit::SetTarget(r, target);
+  SoftwareBlit::AttachPixels(tex, picture);
+  SDL_FRect dst{14.3f, 17.8f, kW * 1.7f, kH * 1.7f};
+  EXPECT_TRUE(SoftwareBlit::CopyTurned(r, tex, dst, degrees, {dst.w / 2, dst.h / 2},
+                                       mirroredPicture ? SDL_FLIP_NONE : flip));
+  SoftwareBlit::ForgetTarget(r);
+  SDL_DestroyTexture(tex);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(picture);
+  return target;
+}
+
+TEST(SoftwareBlitTurn, FlippedAtAnyAngleIsTheMirroredPicture) {
+  const SDL_RendererFlip flips[] = {SDL_FLIP_HORIZONTAL, SDL_FLIP_VERTICAL,
+                                    static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)};
+  for (SDL_RendererFlip flip : flips)
+    for (double degrees : {17.0, 133.0, -61.5}) {
+      SDL_Surface* flipped = DrawAtAngle(false, flip, degrees);
+      SDL_Surface* mirrored = DrawAtAngle(true, flip, degrees);
+      int differing = 0;
+      for (int i = 0; i < flipped->w * flipped->h; ++i)
+        differing +=
+            static_cast<const Uint32*>(flipped->pixels)[i] != static_cast<const Uint32*>(mirrored->pixels)[i];
+      EXPECT_EQ(differing, 0) << "flip " << flip << " at " << degrees << " degrees";
+      SDL_FreeSurface(flipped);
+      SDL_FreeSurface(mirrored);
+    }
+}
 }  // namespace

@@ -12,6 +12,8 @@
 class SdlInputTranslator {
  public:
   static std::optional<InputEvent> Translate(const SDL_Event& event, int screenWidth, int screenHeight);
+  // KeyCode::None for keys the game never asks about.
+  static KeyCode Key(SDL_Keycode key);
 
  private:
   static std::optional<InputEvent> Finger(const SDL_TouchFingerEvent& f, int w, int h);

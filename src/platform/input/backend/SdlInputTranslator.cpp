@@ -1,4 +1,8 @@
-#include "platform/input/SdlInputTranslator.h"
+#include "platform/input/backend/SdlInputTranslator.h"
+
+namespace {
+KeyCode Offset(KeyCode first, int by) { return static_cast<KeyCode>(static_cast<int>(first) + by); }
+}  // namespace
 
 std::optional<InputEvent> SdlInputTranslator::Translate(const SDL_Event& event, int w, int h) {
   switch (event.type) {
@@ -15,7 +19,7 @@ std::optional<InputEvent> SdlInputTranslator::Translate(const SDL_Event& event, 
                               {static_cast<float>(event.motion.x), static_cast<float>(h - event.motion.y)});
     case SDL_KEYDOWN: {
       if (event.key.repeat) return std::nullopt;
-      KeyCode key = KeyCodes::FromSdl(event.key.keysym.sym);
+      KeyCode key = SdlInputTranslator::Key(event.key.keysym.sym);
       if (key == KeyCode::None) return std::nullopt;
       InputEvent e = InputEvent::Make(InputEventKind::Key);
       e.key = key;
@@ -59,4 +63,37 @@ std::optional<InputEvent> SdlInputTranslator::MouseButton(const SDL_MouseButtonE
 std::optional<InputEvent> SdlInputTranslator::Window(const SDL_WindowEvent& w) {
   if (w.event == SDL_WINDOWEVENT_FOCUS_LOST) return InputEvent::Make(InputEventKind::CancelAll);
   return std::nullopt;
+}
+
+KeyCode SdlInputTranslator::Key(SDL_Keycode key) {
+  if (key >= SDLK_a && key <= SDLK_z) return Offset(KeyCode::A, key - SDLK_a);
+  if (key >= SDLK_0 && key <= SDLK_9) return Offset(KeyCode::Alpha0, key - SDLK_0);
+  if (key >= SDLK_F1 && key <= SDLK_F12) return Offset(KeyCode::F1, key - SDLK_F1);
+  switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:  // the phone's back key
+      return KeyCode::Escape;
+    case SDLK_MENU:
+    case SDLK_APPLICATION:
+      return KeyCode::Menu;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return KeyCode::Return;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    default:
+      return KeyCode::None;
+  }
 }
