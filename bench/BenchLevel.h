@@ -1,9 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
-#include "platform/core/Component.h"
 #include "platform/content/FieldSet.h"
+#include "platform/core/Component.h"
 
 // The benchmark level: 300 trigger boxes of 0.5 × 0.5 in 9 columns, 0.5 apart
 // across and 0.6 upwards from (−2, 0), and one character circle of radius 0.15
@@ -25,13 +26,31 @@ class BenchShuttle : public Component {
 class BenchCharacter : public Component {
  public:
   static int entered;
+  // Frames after which the climb starts again from the bottom (0: never), so
+  // that long runs keep the character among the boxes.
+  static int climbFrames;
   void Update() override;
   void OnTriggerEnter(Collider&) override { ++entered; }
 
  private:
   int frame_ = 0;
+  float startY_ = 0.0f;
+};
+
+// A level on the benchmark level's grid with any number of boxes.
+struct GridLevel {
+  std::string name;
+  int boxes = 300;
+  bool moving = false;  // every box gets a BenchShuttle
+  bool tracks = false;  // every box gets a sign's track: two end markers and a line (pictures only)
 };
 
 void RegisterBenchComponents();
 // Writes the level's scene file; `moving` adds a BenchShuttle to every box.
 std::filesystem::path WriteBenchLevel(const std::filesystem::path& dir, bool moving);
+std::filesystem::path WriteGridLevel(const std::filesystem::path& dir, const GridLevel& level);
+
+// A content folder in the temporary folder holding both benchmark levels and their pictures.
+const std::filesystem::path& BenchContentDir();
+// Starts the engine headless on BenchContentDir(); `drawing` draws off-screen.
+void StartBenchEngine(bool drawing);

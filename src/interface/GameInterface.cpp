@@ -16,6 +16,7 @@
 #include "player/CameraMovement.h"
 #include "player/Player.h"
 #include "state/GameSettings.h"
+#include "state/SolutionWatch.h"
 
 ObjectLink GameInterface::lFinish;
 
@@ -65,10 +66,13 @@ void GameInterface::Fields(FieldSet<GameInterface>& f) {
       .Add("rectLeaderboards", &G::rectLeaderboards);
   f.Add("rectFramerate", &G::rectFramerate).Add("sfxPurchase", &G::sfxPurchase);
   f.Add("shieldPrice", &G::shieldPrice).Add("slowmoPrice", &G::slowmoPrice);
+  f.Add("solutionButton", &G::solutionButton).Add("solutionOffer", &G::solutionOffer);
+  f.Add("solutionLabel", &G::solutionLabel).Add("solutionText", &G::solutionText);
   f.Runtime("moveHor", &G::moveHor).Runtime("stop", &G::stop).Runtime("beganToMove", &G::beganToMove);
   f.Runtime("enemiesExist", &G::enemiesExist).Runtime("upgradeMenu", &G::upgradeMenu);
   f.Runtime("showSFX", &G::showSFX).Runtime("showMusic", &G::showMusic).Runtime("showFPS", &G::showFPS);
   f.Runtime("runTimer", &G::runTimer).Runtime("timer", &G::timer);
+  f.Runtime("solutionOffered", &G::solutionOffered);
 }
 
 void GameInterface::Operations(OperationSet<GameInterface>& o) {
@@ -113,6 +117,7 @@ void GameInterface::Start() {
   MakeLevelFinish();
   showFPS = false;
   if (!GameSettings::coopMode && GameSettings::isEndless) SetUpEndless();
+  SetUpSolution();
 }
 
 void GameInterface::BindButtons() {
@@ -196,10 +201,13 @@ void GameInterface::Update() {
   bool single = SinglePlayer();
   if (single && !GameSettings::checkForInternetIngame) Show(internetPanel, false);
   if (single) PowerUpButtons();
-  if (LevelPause::paused)
+  if (SolutionWatch::Active())
+    WatchStep();
+  else if (LevelPause::paused)
     PausedStep();
   else
     PauseKeys();
+  SolutionOffer();
   if (!stop) Banner();
   TutorialRemoval();
   if (single && GameSettings::isEndless) EndlessLayout();

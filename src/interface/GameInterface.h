@@ -23,7 +23,8 @@ class UIRect;
 // endless run. Split over files by concern: set-up and frame
 // (GameInterface.cpp), banner and tutorial (GameInterfaceBanner.cpp), pause,
 // restart and exit (GameInterfacePause.cpp), power-ups
-// (GameInterfacePowerUps.cpp) and the settings row (GameInterfaceSettings.cpp).
+// (GameInterfacePowerUps.cpp), the settings row (GameInterfaceSettings.cpp) and
+// the recorded solution offered after losses in a row (GameInterfaceSolution.cpp).
 class GameInterface : public Component {
  public:
   template <class T>
@@ -67,6 +68,11 @@ class GameInterface : public Component {
   SoundName sfxPurchase;
   int shieldPrice = 500;   // coins
   int slowmoPrice = 1000;  // coins
+  // The recorded solution: its button in the pause overlay, the offer on the
+  // level after losses in a row, and the label shown while it plays.
+  Ref<Button> solutionButton, solutionOffer;
+  ObjectRef solutionLabel;
+  std::vector<Ref<Text>> solutionText;  // pause button, offer, label, its hint
 
   // Run-time state.
   float timerCheck = 0.5f;  // seconds; belongs to the connection notice
@@ -75,8 +81,9 @@ class GameInterface : public Component {
   Color alphaColor, blackColor;
   bool moveHor = true, can = true, stop = false, beganToMove = false, enemiesExist = false;
   bool showMusic = false, showSFX = false, showFPS = false, runTimer = false;
-  float timer = 0.0f;    // seconds left on the read-out timer, real time
-  int upgradeMenu = -1;  // the offer shown: 1 shield, 0 slow motion
+  float timer = 0.0f;            // seconds left on the read-out timer, real time
+  int upgradeMenu = -1;          // the offer shown: 1 shield, 0 slow motion
+  bool solutionOffered = false;  // this level offers its solution
   Player* player = nullptr;
   AudioSource* purchaseSource = nullptr;
 
@@ -114,6 +121,9 @@ class GameInterface : public Component {
   void UpdateUpgradeWindows();
   void ActivatePowerUp();
   void VanishActivatePowerUp();
+
+  // The recorded solution.
+  void TaskOnClickSolution();
 
   // Settings row.
   void TaskOnClickSFX();
@@ -156,10 +166,15 @@ class GameInterface : public Component {
   void SetTutorialText();
   void TutorialRemoval();
   void EndlessLayout();
+  void SetUpSolution();
+  void WatchStep();
+  void SolutionOffer();
   void PauseTexts();
   void SettingsRowStep();
   void ReadoutTimer();
   void HideAllReadouts();
+
+  bool offerGone = false;  // the character has started: the offer stays away
 
   // Helpers.
   void SetText(size_t index, std::string_view id, std::string_view fallback);

@@ -10,6 +10,7 @@
 #include "player/Player.h"
 #include "state/GameSettings.h"
 #include "state/Progress.h"
+#include "state/SolutionWatch.h"
 
 namespace {
 constexpr int kShieldOffer = 1;
@@ -33,7 +34,7 @@ void GameInterface::PowerUpButtons() {
     beganToMove = true;
     ShowButton(shieldButton.get(), false);
     ShowButton(slowmoButton.get(), false);
-  } else if (!LevelPause::paused && !beganToMove) {
+  } else if (!LevelPause::paused && !beganToMove && !SolutionWatch::Active()) {
     ShowButton(shieldButton.get(), enemiesExist && !GameSettings::shield);
     ShowButton(slowmoButton.get(), !GameSettings::slowmo);
   } else {

@@ -41,7 +41,7 @@ void BarrierControl::CheckState() {
 }
 
 void BarrierControl::BarrierDestroy() {
-  for (Collider* c : GetObject().GetComponents<Collider>()) c->enabled = false;
+  for (Collider* c : GetObject().GetComponents<Collider>()) c->SetEnabled(false);
   if (SpriteRenderer* r = OwnRenderer()) r->color.a = 0.0f;
   if (!startedTimer) {
     Invoke("PlaySFX", kSoundDelay);

@@ -23,5 +23,5 @@ void BottomFoor::Start() {
   float outwards = isBottomFloor ? -shift : shift;
   Vec3 p = GetTransform().GetLocalPosition();
   GetTransform().SetLocalPosition({p.x, p.y + outwards, p.z});
-  if (auto* box = GetComponent<BoxCollider>()) box->offset.y -= outwards;
+  if (auto* box = GetComponent<BoxCollider>()) box->SetOffset(box->Offset() - Vec2{0.0f, outwards});
 }

@@ -63,7 +63,7 @@ void Enemy::SetDespawn() {
   dir = (GetTransform().GetPosition() - from).Normalized();
   hit = true;
   RemoveShadow();
-  for (Collider* c : GetObject().GetComponents<Collider>()) c->enabled = false;
+  for (Collider* c : GetObject().GetComponents<Collider>()) c->SetEnabled(false);
 }
 
 void Enemy::Despawn() {

@@ -12,7 +12,9 @@
 #include "state/EndlessList.h"
 #include "state/GameSettings.h"
 #include "state/LevelScenes.h"
+#include "state/LossStreak.h"
 #include "state/Progress.h"
+#include "state/SolutionWatch.h"
 
 namespace {
 constexpr int kLastLevelSP = 510;
@@ -97,7 +99,12 @@ void LevelOutcome::ShowCoopFinish() {
 }
 
 bool LevelOutcome::Restart() {
+  if (SolutionWatch::Active()) {
+    SolutionWatch::StopAndRestart();
+    return false;
+  }
   SceneManager& sm = SceneManager::Instance();
+  if (!GameSettings::isEndless) LossStreak::Lost(sm.ActiveName());
   if (!GameSettings::isEndless || GameSettings::hearts > 0) {
     if (GameSettings::isEndless) GameSettings::hearts -= 1;
     sm.LoadScene(sm.ActiveName());
@@ -116,6 +123,12 @@ bool LevelOutcome::Restart() {
 }
 
 void LevelOutcome::Next() {
+  // A watched solution proves nothing of the player: back to the same level, nothing counted.
+  if (SolutionWatch::Active()) {
+    SolutionWatch::StopAndRestart();
+    return;
+  }
+  LossStreak::Won();
   GameSettings::checkForInternetIngame = false;
   if (GameSettings::isEndless) {
     NextEndlessLevel();

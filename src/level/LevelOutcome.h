@@ -23,7 +23,9 @@ class LevelOutcome {
   static void ShowCoopFinish();
   // After a loss: the same level again (an endless run pays a heart), or, with
   // the last heart gone, the run's end panel. True when the run has ended.
+  // A loss while the solution plays only gives the level back to the player.
   static bool Restart();
-  // After a win: progress, reports and the next scene.
+  // After a win: progress, reports and the next scene; after a watched
+  // solution, the same level for the player instead.
   static void Next();
 };

@@ -23,7 +23,7 @@ void Player::Lose() {
   isDead = true;
   DeathBurst::Spawn(GetObject().GetScene(), GetTransform().GetPosition(), DeathBurstColour(player));
   Invoke("RestartLevel", 0.6f);
-  for (Collider* c : GetObject().GetComponents<Collider>()) c->enabled = false;
+  for (Collider* c : GetObject().GetComponents<Collider>()) c->SetEnabled(false);
   isMoving = false;
   isFollowing = false;
   if (!GameSettings::coopMode && hook.grapplingHook) hook.ResetGrapplingHook();

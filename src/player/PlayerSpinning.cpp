@@ -13,7 +13,7 @@ namespace {
 constexpr float kReattachPause = 0.05f;  // seconds before the character can cling again
 
 void SetTrigger(Object& top, bool trigger) {
-  if (auto* circle = top.GetComponent<CircleCollider>()) circle->isTrigger = trigger;
+  if (auto* circle = top.GetComponent<CircleCollider>()) circle->SetTrigger(trigger);
 }
 
 // Unit vector in x and y from `from` to `to`; null when they (nearly) coincide.

@@ -1,4 +1,6 @@
 #include "state/GameSettings.h"
+#include "state/LossStreak.h"
+#include "state/SolutionWatch.h"
 
 GameSettings* GameSettings::Instance = nullptr;
 bool GameSettings::coopMode = true;
@@ -33,6 +35,8 @@ std::array<bool, 5> GameSettings::characterSkin = {true, true, true, true, true}
 std::vector<std::string> GameSettings::userNames;
 
 void GameSettings::ResetState() {
+  SolutionWatch::End();
+  LossStreak::Reset();
   Instance = nullptr;
   coopMode = true;
   language = Language::German;

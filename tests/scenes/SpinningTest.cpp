@@ -44,13 +44,13 @@ TEST_F(PlayerSpinning, TheRecordedRunClingsCirclesAndLetsGo) {
   ASSERT_TRUE(p->isSpinning);
   EXPECT_FALSE(p->canTouch);
   EXPECT_EQ(p->direction, Player::Direction::Free);
-  EXPECT_TRUE(top->GetComponent<CircleCollider>()->isTrigger);
+  EXPECT_TRUE(top->GetComponent<CircleCollider>()->IsTrigger());
   float before = AngleAround(*p, *top);
   RunFrames(30);
   EXPECT_NEAR(PlayerMath::Normalize360(AngleAround(*p, *top) - before), 45.0f, 0.5f);  // 90 per second
   RunFrames(21);                                                                       // the tap of frame 110
   EXPECT_FALSE(p->isSpinning);
-  EXPECT_FALSE(top->GetComponent<CircleCollider>()->isTrigger);
+  EXPECT_FALSE(top->GetComponent<CircleCollider>()->IsTrigger());
   EXPECT_EQ(spin->spinSpeed, -90.0f);  // changeDirection
   EXPECT_EQ(p->speed, p->normalSpeed);
   float distance = Vec3::Distance(Pos(*p), top->transform.GetPosition());

@@ -67,6 +67,12 @@ def icon_slowmo():
             path("M50,36 L78,36 Q72,48 64,52 Q56,48 50,36 Z", fill=SUN, stroke=None)]
 
 
+def icon_solution():
+    # A light bulb: the way through the level, shown once.
+    return [path("M64,12 Q100,12 100,48 Q100,66 82,80 L82,92 L46,92 L46,80 Q28,66 28,48 Q28,12 64,12 Z", fill=SUN),
+            highlight(52, 36, 10, 6, 0.6), rect(46, 96, 36, 10, rx=5, fill=STONE), rect(52, 108, 24, 10, rx=5, fill=STONE)]
+
+
 def coin():
     return [circle(64, 64, 52, fill=SUN), circle(64, 64, 36, fill="none", stroke="#E0A526", sw=6),
             poly(star(64, 64, 20, 9, 5), fill=PAPER, stroke=None), highlight(44, 40, 14, 7, 0.5)]
@@ -239,6 +245,7 @@ def sprites():
         "button_round": button_round(False), "button_round_pressed": button_round(True),
         "icon_pause": icon_pause(), "icon_play": icon_play(), "icon_restart": icon_restart(),
         "icon_home": icon_home(), "icon_shield": icon_shield(), "icon_slowmo": icon_slowmo(),
+        "icon_solution": icon_solution(),
         "coin": coin(), "heart": heart(), "lock": lock(),
         "icon_volume_on": icon_volume(True), "icon_volume_off": icon_volume(False),
         "icon_music_on": icon_music(True), "icon_music_off": icon_music(False),

@@ -112,25 +112,31 @@ int Plot(const fs::path& levels, const fs::path& out, TTF_Font* font) {
     Fill(page, x - 3, y - 3, 7, 7, c);
     if (!points[i].measured) Fill(page, x - 1, y - 1, 3, 3, Rgb(page, 255, 255, 255));
   }
+  int measured = 0;
+  for (const auto& p : points) measured += p.measured;
+  // The line follows the measured levels once there are any; open marks are only a floor.
+  auto counts = [&](const LevelPoint& p) { return p.measured || measured == 0; };
   int prevY = -1;
   for (int i = 0; i < n; ++i) {
     double sum = 0;
     int count = 0;
     for (int j = std::max(0, i - 5); j < std::min(n, i + 5); ++j)
-      if (points[j].coop == points[i].coop) sum += points[j].difficulty, ++count;
-    int y = py(sum / std::max(1, count));
+      if (points[j].coop == points[i].coop && counts(points[j])) sum += points[j].difficulty, ++count;
+    if (count == 0) {
+      prevY = -1;
+      continue;
+    }
+    int y = py(sum / count);
     if (prevY >= 0 && i > 0 && points[i].coop == points[i - 1].coop)
       Fill(page, px(i - 1), std::min(prevY, y), std::max(2, px(i) - px(i - 1)), std::abs(y - prevY) + 2,
            Rgb(page, 38, 48, 71));
     prevY = y;
   }
-  int measured = 0;
-  for (const auto& p : points) measured += p.measured;
   Text(
       page, font,
       "Difficulty = actions x 25 / narrowest window (frames). Blue: single player, pink: co-op; open: window "
       "not measured (" +
-          std::to_string(n - measured) + " of " + std::to_string(n) + "); line: mean of ten",
+          std::to_string(n - measured) + " of " + std::to_string(n) + "); line: mean of ten measured",
       kLeft, 16, ink);
   Text(page, font, "level (chapter numbers below)", kLeft + w / 2, kPlotHeight - 34, ink, true);
   int rc = IMG_SavePNG(page, out.string().c_str());

@@ -27,14 +27,14 @@ HAND = [
     # 1: the drag; the way straight up is closed, the orb shows the way round
     {"number": 1, "chapter": 1, "start": [-2.0, 2.0], "launch_x": 1.2, "teaches": ["start_drag", "orb"],
      "requires": ["start_drag"],
-     "elements": [spikes("H01", 0.0, -0.6), spikes("H02", -0.7, -0.6), orb("O01", 1.2, -1.2), orb("O02", 1.2, 0.6)]},
+     "elements": [spikes("H01", 0.0, -0.2), spikes("H02", -0.7, -0.2), orb("O01", 1.2, -0.2), orb("O02", 1.2, 1.4)]},
     # 2: tap signs, one turn away from the spikes and one back up
     {"number": 2, "chapter": 1, "start": [0.0, 0.0], "teaches": ["tap_sign"], "requires": ["tap_sign"],
-     "elements": [sign("E01", 0.0, -1.6, "Right"), sign("E02", 1.5, -1.6, "Up"), spikes("H01", 0.0, 0.6)],
+     "elements": [sign("E01", 0.0, -0.3, "Right"), sign("E02", 1.5, -0.3, "Up"), spikes("H01", 0.0, 1.9)],
      "steps": [{"on": "E01", "do": "tap"}, {"on": "E02", "do": "tap"}]},
     # 3: the spinning top holds the character until the tap lets it go
     {"number": 3, "chapter": 1, "start": [0.0, 0.0], "teaches": ["spintop"], "requires": ["spintop"],
-     "elements": [top("E01", 0.0, -1.4)],
+     "elements": [top("E01", 0.0, -0.2)],
      "steps": [{"on": "E01", "do": "release", "angle": 80}]},
     {"number": 4, "chapter": 1, "start": [0.0, 0.0], "teaches": [], "requires": ["tap_sign"],
      "elements": [sign("E01", 0.0, -1.2, "Left"), sign("E02", -1.5, -1.2, "Up"), spikes("H01", 0.0, 1.0),
@@ -68,31 +68,32 @@ HAND = [
     {"number": 10, "chapter": 1, "start": [-1.0, -1.0], "teaches": [], "requires": ["tap_sign", "spintop"],
      "elements": [top("E01", -1.0, -2.0), sign("E02", 1.0, 0.0, "Up"), spikes("H01", -1.0, 0.2)],
      "steps": [{"on": "E01", "do": "release", "angle": 45}, {"on": "E02", "do": "tap"}]},
-    # the tutorials of the later mechanics
+    # the tutorials of the later mechanics; a tutorial's elements stay clear of its text
+    # (y -2.5 to -0.85), which covers the level until the launch
     {"number": 251, "chapter": 8, "start": [0.0, 0.0], "teaches": ["swipe_sign"], "requires": ["swipe_sign"],
-     "elements": [sign("E01", 0.0, -1.6, None, "sign_swipe"), sign("E02", 1.5, -1.6, None, "sign_swipe"),
-                  spikes("H01", 0.0, 0.6)],
+     "elements": [sign("E01", 0.0, -0.3, None, "sign_swipe"), sign("E02", 1.5, -0.3, None, "sign_swipe"),
+                  spikes("H01", 0.0, 1.9)],
      "steps": [{"on": "E01", "do": "swipe", "dir": "Right"}, {"on": "E02", "do": "swipe", "dir": "Up"}]},
     {"number": 252, "chapter": 8, "start": [0.0, 0.0], "teaches": ["swipe_move_sign"], "requires": ["swipe_move_sign"],
-     "elements": [{"id": "E01", "template": "sign_swipe_move", "at": [0.0, -1.6]}, spikes("H01", 0.0, 0.6)],
+     "elements": [{"id": "E01", "template": "sign_swipe_move", "at": [0.0, -0.3]}, spikes("H01", 0.0, 1.9)],
      "steps": [{"on": "E01", "do": "swipe", "dir": "Right"}]},
     {"number": 301, "chapter": 10, "start": [0.0, 0.0], "teaches": ["automatic_sign"], "requires": ["automatic_sign"],
-     "elements": [sign("E01", 0.0, -1.6, "Right", "sign_automatic"), sign("E02", 1.5, -1.6, "Up", "sign_automatic"),
-                  spikes("H01", 0.0, 0.6)],
+     "elements": [sign("E01", 0.0, -0.3, "Right", "sign_automatic"), sign("E02", 1.5, -0.3, "Up", "sign_automatic"),
+                  spikes("H01", 0.0, 1.9)],
      "steps": [{"on": "E01", "do": "wait"}, {"on": "E02", "do": "wait"}]},
     {"number": 302, "chapter": 10, "start": [0.0, 0.0], "teaches": ["swipe_sticky_sign"],
      "requires": ["swipe_sticky_sign"],
-     "elements": [sign("E01", 0.0, -1.6, None, "sign_swipe_sticky"), sign("E02", -1.5, -1.6, None, "sign_swipe_sticky"),
-                  spikes("H01", 0.0, 0.6)],
+     "elements": [sign("E01", 0.0, -0.3, None, "sign_swipe_sticky"), sign("E02", -1.5, -0.3, None, "sign_swipe_sticky"),
+                  spikes("H01", 0.0, 1.9)],
      "steps": [{"on": "E01", "do": "stick"}, {"on": "E01", "do": "swipe_after", "dir": "Left", "rest": 30},
                {"on": "E02", "do": "stick"}, {"on": "E02", "do": "swipe_after", "dir": "Up", "rest": 30}]},
     {"number": 401, "chapter": 12, "start": [0.0, 0.0], "teaches": ["water"], "requires": ["water"],
-     "elements": [{"id": "E01", "template": "water", "at": [0.0, -1.2], "scale": [4.4, 3.0]},
-                  spikes("H01", 0.0, 1.4)],
-     "steps": [{"on": "E01", "do": "swipe_in", "dir": "Right", "at_y": -1.6},
+     "elements": [{"id": "E01", "template": "water", "at": [0.0, 0.7], "scale": [4.4, 3.0]},
+                  spikes("H01", 0.0, 3.3)],
+     "steps": [{"on": "E01", "do": "swipe_in", "dir": "Right", "at_y": 0.3},
                {"on": "E01", "do": "swipe_in", "dir": "Up", "at_x": 1.4}]},
     {"number": 451, "chapter": 13, "start": [0.0, 0.0], "teaches": ["grappling_hook"], "requires": ["grappling_hook"],
-     "elements": [{"id": "E01", "template": "hook_item", "at": [0.0, -2.6]}, sign("E02", 1.5, 1.5, "Up"),
+     "elements": [{"id": "E01", "template": "hook_item", "at": [0.0, -3.1]}, sign("E02", 1.5, 1.5, "Up"),
                   spikes("H01", 0.0, 0.4)],
      "steps": [{"on": "E01", "do": "tap_after", "rest": 48}, {"on": "E02", "do": "tap"}]},
 ]
@@ -109,8 +110,8 @@ CHAPTERS = [
      {"tall": True}),
     (161, 200, "teleporters, faster tops", ["tap", "teleporter", "fast", "spintop", "sticky", "teleporter"],
      {"top": "spintop_medium", "new": "teleporter", "no_shortcuts": True}),
-    (201, 250, "everything so far, tighter", ["tap", "fast", "destructible", "sticky", "rotating", "spintop"],
-     {"tall": True}),
+    (201, 250, "keys and barriers", ["tap", "fast", "destructible", "sticky", "rotating", "spintop", "teleporter",
+                                     "key"], {"tall": True, "new": "key", "barrier": True, "no_shortcuts": True}),
     (251, 275, "swipe signs", ["swipe", "swipe", "tap", "spintop"], {"new": "swipe"}),
     (276, 300, "swipe and tap together", ["swipe", "tap", "sticky", "fast", "spintop"], {}),
     (301, 350, "automatic signs", ["automatic", "tap", "swipe", "spintop"], {"new": "automatic"}),
@@ -124,10 +125,10 @@ CHAPTERS = [
 
 KIND_MECHANIC = {"tap": "tap_sign", "fast": "fast_sign", "destructible": "destructible_sign", "sticky": "sticky_sign",
                  "rotating": "rotating_sign", "spintop": "spintop", "swipe": "swipe_sign",
-                 "automatic": "automatic_sign", "swipe_sticky": "swipe_sticky_sign", "teleporter": "teleporter"}
+                 "automatic": "automatic_sign", "swipe_sticky": "swipe_sticky_sign", "teleporter": "teleporter", "key": "key_barrier"}
 KIND_TEMPLATE = {"tap": "sign_tap", "fast": "sign_fast", "destructible": "sign_destructible", "sticky": "sign_sticky",
                  "rotating": "sign_rotating", "spintop": "spintop_slow", "swipe": "sign_swipe",
-                 "automatic": "sign_automatic", "swipe_sticky": "sign_swipe_sticky", "teleporter": "teleporter"}
+                 "automatic": "sign_automatic", "swipe_sticky": "sign_swipe_sticky", "teleporter": "teleporter", "key": "orb"}
 
 
 def chapter_of(n):
@@ -157,9 +158,11 @@ def sp_plan(n, variant=0):
     beats = []
     new = opts.get("new")
     first_new = new and n - lo < 3  # a new element first alone, in easy levels
+    if first_new and new == "key":
+        beats_n += beats_n // 2  # a key beat is no action: as many turns as in a level without keys
     for i in range(beats_n):
         if first_new:
-            k = new if i % 2 == 0 else "tap"
+            k = new if (i % 2 == 0) != (new == "key") else "tap"  # a key lies past a turn, not at the start
         else:
             k = rng.choice(kinds)
         beats.append(k)
@@ -171,6 +174,8 @@ def sp_plan(n, variant=0):
         beats += [rng.choice(kinds) for _ in range(2 * (screens - 1))]
     gap_lo = int(60 - 30 * d)
     gap_hi = gap_lo + 40
+    if opts.get("barrier") and "key" not in beats[1:]:
+        beats.insert(rng.randint(1, len(beats)), "key")  # the barrier opens only for a taken key
     used = sorted(set(b for b in beats if b != "rest"))
     plan = {"mode": "sp", "number": n, "chapter": idx, "screens": screens, "beats": beats,
             "gap": (max(MIN_GAP_FRAMES, gap_lo), gap_hi), "hazards": 1 + int(round(d * 3)),
@@ -180,6 +185,7 @@ def sp_plan(n, variant=0):
             "top": opts.get("top", "spintop_slow"), "min_actions": 2 + int(d * 3)}
     if first_new:
         plan["must"] = [KIND_TEMPLATE[new]]
+    plan["barrier"] = opts.get("barrier", False)
     plan["no_shortcuts"] = opts.get("no_shortcuts", False)  # every action needed, no straight launch wins
     return plan
 
@@ -195,8 +201,18 @@ def coop_plan(n, variant=0):
     k = 2 + int(d * 3)
     return {"mode": "coop", "number": n, "chapter": 20 + (n - 1) // 10, "beats": [rng.choice(kinds) for _ in range(k)],
             "beats2": [rng.choice(kinds) for _ in range(k)], "gap": (20, 40), "hazards": 2 + int(d * 2),
-            "clearance": 0.5, "seed": 5000 + n + 1000 * variant, "teaches": ["coop"] if n == 1 else [],
-            "requires": ["coop", "tap_sign"]}
+            "clearance": 0.5, "seed": 5000 + n + 1000 * variant,
+            "teaches": ["coop"] if n == 1 else ["key_barrier"] if n == 3 else [],
+            "requires": ["coop", "tap_sign"] + (["key_barrier"] if coop_links(n) else []),
+            "links": coop_links(n), "no_shortcuts": True}
+
+
+def coop_links(n):
+    """Keys that one character takes to open the other's barrier: none while co-op is new, one from
+    level 3, both ways from level 21 but in the breathers."""
+    if n <= 2:
+        return 0
+    return 2 if n > 20 and n % 5 != 0 else 1
 
 
 def plans(only=""):

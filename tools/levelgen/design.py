@@ -93,6 +93,15 @@ class Game:
             (self.scenes / (scene_name(nxt) + ".json")).symlink_to(self.scenes / (scene_name(desc) + ".json"))
         return scene_name(desc)
 
+    def looks_composed(self, desc):
+        """No element outside the playfield, under the interface or over another (levelgen --composition)."""
+        path = self.tmp / "looks" / ("%03d.json" % desc["number"])
+        path.parent.mkdir(exist_ok=True)
+        path.write_text(json.dumps(desc, indent=2) + "\n")
+        r = subprocess.run([str(self.levelgen), "--templates", str(TEMPLATES), "--composition", str(path)],
+                           capture_output=True, text=True)
+        return r.returncode == 0
+
     def play(self, desc, actions, frames=2400, watch=()):
         name = self.scene_for(desc)
         inp = self.tmp / "run.input"
@@ -204,7 +213,7 @@ class Builder:
         self.count = 0
         self.last = 10          # frame of the last action
         self.last_id = None     # the element the character last acted on
-        self.landed_on = None   # a teleporter's target the character was just put on
+        self.passable = set()   # elements the way may run through: teleporter targets, keys
         self.who = who
 
     # -- runs
@@ -257,7 +266,7 @@ class Builder:
                 continue
             if not clear_of(x, y, self.desc["elements"], elements_dist):
                 continue
-            if not path_clear(t, self.last + 4, i - 12, self.desc["elements"], {self.last_id, self.landed_on}, c):
+            if not path_clear(t, self.last + 4, i - 12, self.desc["elements"], {self.last_id} | self.passable, c):
                 continue
             # never where the character has already been
             if any(math.hypot(row[c] - x, row[c + 1] - y) < 1.0 for row in t[:max(self.last - 4, 0)] if row[c] is not None):
@@ -378,7 +387,7 @@ class Builder:
 
     def teleporter(self, heading, gap):
         """A plate whose tap is a jump: across the level while going up, upwards while going sideways."""
-        mark = (len(self.actions), self.last, self.last_id, self.landed_on)
+        mark = (len(self.actions), self.last, self.last_id)
         p = self.pick_point(*gap)
         if not p:
             return False
@@ -392,7 +401,8 @@ class Builder:
         if w and w[1] - w[0] >= 14:
             mid = (w[0] + w[1]) // 2
             self.actions.append({"kind": "tap", "frame": mid, "who": self.who})
-            self.last, self.last_id, self.landed_on = mid, e["id"], target["id"]
+            self.last, self.last_id = mid, e["id"]
+            self.passable.add(target["id"])
             row = self.trace()["trace"][min(mid + 3, len(t) - 1)]
             c = self.col()
             if row[c] is not None and math.hypot(row[c] - tx, row[c + 1] - ty) < 0.4:
@@ -400,7 +410,7 @@ class Builder:
         # no window, or the tap did not put the character on the target
         self.remove(e)
         self.remove(target)
-        n, self.last, self.last_id, self.landed_on = mark
+        n, self.last, self.last_id = mark
         del self.actions[n:]
         return False
 
@@ -419,6 +429,12 @@ class Builder:
         c = self.col()
         return all(math.hypot(row[c] - tx, row[c + 1] - ty) >= 1.0 for row in t[:self.last] if row[c] is not None)
 
+    def key(self, gap):
+        e = self.orb(gap)
+        if e:
+            self.passable.add(e["id"])
+        return e
+
     def orb(self, gap):
         r = self.trace()
         t = r["trace"]
@@ -429,8 +445,7 @@ class Builder:
         x, y = t[i][c], t[i][c + 1]
         if abs(x) > 2.0 or not self.y_ok(y) or not clear_of(x, y, self.desc["elements"], 0.9):
             return False
-        self.add("orb", x, y, prefix="O")
-        return True
+        return self.add("orb", x, y, prefix="O")
 
 
 # ---------------------------------------------------------------- hazards
@@ -508,13 +523,106 @@ def block(desc, way, pts, need):
             x, y = row[c], row[c + 1]
             if x is None or abs(x) > 1.95 or y < -2.8 or y > top - 2.0:
                 continue
-            if not clear_of(x, y, desc["elements"], 1.0):
+            if not clear_of(x, y, desc["elements"], 1.0) or in_barrier_band(desc, y):
                 continue
             if any(math.hypot(px_ - x, py_ - y) < need for px_, py_ in pts):
                 continue
-            n = sum(1 for e in desc["elements"] if e["id"].startswith("H")) + 1
+            n = max([int(e["id"][1:]) for e in desc["elements"] if e["id"].startswith("H")] + [0]) + 1
             desc["elements"].append({"id": "H%02d" % n, "template": "obstacle_spikes", "at": [round(x, 3), round(y, 3)]})
             return True
+    return False
+
+
+# ---------------------------------------------------------------- keys and barriers
+
+BARRIER_BAND = 0.6  # half the height, around a barrier's line, that holds nothing else
+
+
+def in_barrier_band(desc, y, band=BARRIER_BAND):
+    return any(abs(e["at"][1] - y) < band for e in desc["elements"] if e["template"].startswith("barrier"))
+
+
+def clear_barrier_bands(desc):
+    """No spike on a barrier's line: it would read as part of the barrier."""
+    desc["elements"] = [e for e in desc["elements"] if not (e["id"].startswith("H") and in_barrier_band(desc, e["at"][1]))]
+
+
+def collected_at(trace, x, y, col=0):
+    """First frame in which the character takes the key at (x, y), or None."""
+    for i, row in enumerate(trace):
+        if row[col] is not None and math.hypot(row[col] - x, row[col + 1] - y) < CHAR_R + 0.25:
+            return i
+    return None
+
+
+def barrier_line(trace, col, opened, elements, lo, hi, rng):
+    """A height the character crosses only after frame `opened`, with nothing else on that line."""
+    ys = [row[col + 1] for row in trace[opened + 25 + rng.randint(0, 20):] if row[col] is not None]
+    for y in ys[::2]:  # the first height that fits: the barrier soon after the key
+        if not lo <= y <= hi:
+            continue
+        if any(abs(e["at"][1] - y) < BARRIER_BAND for e in elements):
+            continue
+        near = [i for i, row in enumerate(trace) if row[col] is not None and abs(row[col + 1] - y) < CHAR_R + 0.4]
+        if near and min(near) > opened + 20:
+            return round(y, 3)
+    return None
+
+
+def add_barrier(game, desc, actions, rng):
+    """A barrier across the way after the last key: the keys (every orb) must be taken first."""
+    keys = [e for e in desc["elements"] if e["template"] == "orb"]
+    if not keys:
+        return False
+    t = game.play(desc, actions, frames=3000)["trace"]
+    frames = [collected_at(t, k["at"][0], k["at"][1]) for k in keys]
+    if None in frames:
+        return False
+    top = -5.0 + 10.0 * desc["screens"]
+    y = barrier_line(t, 0, max(frames), desc["elements"], -2.6, top - 2.4, rng)
+    if y is None:
+        return False
+    desc["elements"].append({"id": "B01", "template": "barrier", "at": [0.0, y]})
+    return True
+
+
+def link_coop(game, desc, actions, rng, links):
+    """Keys on one character's way that open the other's barrier ("barrier_p2" stops only the top
+    character, "barrier_p1" only the bottom one). Every shared key must be gone before either opens."""
+    t = game.play(desc, actions, frames=3000)["trace"]
+    pairs = [(1, 2), (2, 1)][:links] if links > 1 or desc["number"] % 2 else [(2, 1)]
+    for key_role, _ in pairs:
+        if not place_key(desc, t, key_role, rng):
+            return False
+    t = game.play(desc, actions, frames=3000)["trace"]
+    keys = [e for e in desc["elements"] if e["template"] == "orb"]
+    frames = [collected_at(t, k["at"][0], k["at"][1], 0 if k["id"].endswith("a") else 2) for k in keys]
+    if None in frames:
+        return False
+    for _, lock_role in pairs:
+        y = barrier_line(t, 2 * (lock_role - 1), max(frames), desc["elements"], -3.5, 3.5, rng)
+        if y is None:
+            return False
+        templ = "barrier_p2" if lock_role == 2 else "barrier_p1"
+        desc["elements"].append({"id": "B%02d" % lock_role, "template": templ, "at": [0.0, y]})
+    return True
+
+
+def place_key(desc, t, role, rng):
+    """A key on `role`'s way, early, that the other character never comes near."""
+    col, other = 2 * (role - 1), 2 - 2 * (role - 1)
+    first = rng.randint(25, 45)
+    for f in range(first, min(len(t), first + 120), 3):  # early: the other one has to come by later
+        x, y = t[f][col], t[f][col + 1]
+        if x is None or abs(x) > 1.9 or abs(y) > 3.0:
+            continue
+        if not clear_of(x, y, desc["elements"], 0.75):
+            continue
+        if any(row[other] is not None and math.hypot(row[other] - x, row[other + 1] - y) < 0.75 for row in t):
+            continue
+        desc["elements"].append({"id": "K%d%s" % (role, "a" if role == 1 else "b"), "template": "orb",
+                                 "at": [round(x, 3), round(y, 3)]})
+        return True
     return False
 
 
@@ -601,6 +709,8 @@ def generate(game, plan, seed):
                     heading = "Free"
             elif kind == "teleporter" and heading != "Free":
                 placed = b.teleporter(heading, gap)
+            elif kind == "key":
+                placed = b.key(rng.randint(12, 30))  # the key lies just past the turn that reaches it
             else:
                 if heading in ("Up", "Free"):
                     new = "Right" if (x_now < -0.4 or (abs(x_now) <= 0.4 and rng.random() < 0.5)) else "Left"
@@ -625,8 +735,11 @@ def generate(game, plan, seed):
                 break
         if heading != "Up":
             return None
+    if plan.get("barrier") and not add_barrier(game, desc, b.actions, rng):
+        return None
     if plan["hazards"]:
         add_hazards(game, desc, b.actions, rng, plan["hazards"], plan["clearance"])
+        clear_barrier_bands(desc)
     every_action = plan.get("no_shortcuts", False)
     if not close_shortcuts(game, desc, b.actions, plan["clearance"], every_action=every_action):
         return None
@@ -688,8 +801,13 @@ def generate_coop(game, plan, rng):
         if heading != ahead:
             if not bb.sign("tap", ahead, (14, 30)):
                 return None
+    if plan.get("links") and not link_coop(game, desc, actions, rng, plan["links"]):
+        return None
     if plan["hazards"]:
         add_hazards(game, desc, actions, rng, plan["hazards"], plan["clearance"], who_cols=(0, 2))
+        clear_barrier_bands(desc)
+    if plan.get("no_shortcuts") and not close_shortcuts(game, desc, actions, plan["clearance"], who_cols=(0, 2)):
+        return None
     r = finish(game, desc, actions)
     if not r or not needs_its_actions(game, desc, actions):
         return None
@@ -826,8 +944,8 @@ def work(args):
                     plan = (campaign.sp_plan if plan["mode"] == "sp" else campaign.coop_plan)(plan["number"], variant)
                 for attempt in range(12 if variant == 0 else 6):
                     got = generate(game, plan, plan["seed"] * 100 + attempt + 1000 * salt)
-                    if got and not apart(got[0], got[1], others):
-                        got = None  # too much like a level already made
+                    if got and not (apart(got[0], got[1], others) and game.looks_composed(got[0])):
+                        got = None  # too much like a level already made, or not laid out to be seen
                     if got and not (keeps_margin(game, got[0], got[1]) and keeps_noise(game, got[0], got[1])):
                         fallback = fallback or got  # wins, but only on the exact frames
                         got = None

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes docs/levels.md from the level descriptions (levels/sp, levels/coop).
 
-    python3 tools/levelgen/levels_doc.py [--composition REPORT] [--out docs/levels.md]
+    python3 tools/levelgen/levels_doc.py [--composition REPORT] [--levels levels] [--out docs/levels.md]
 
 REPORT is the output of `levelgen --composition` (tools/levelgen/make_level_docs.sh
 writes it); without it the composition section says the check was not run.
@@ -52,10 +52,10 @@ Beside each description lies its solution, `NNN.input`, in the game's recorded-i
 """
 
 
-def load_levels():
+def load_levels(root):
     levels = []
     for mode in ("sp", "coop"):
-        for f in sorted((ROOT / "levels" / mode).glob("*.json")):
+        for f in sorted((root / mode).glob("*.json")):
             d = json.loads(f.read_text())
             d["_mode"] = mode
             levels.append(d)
@@ -114,7 +114,11 @@ def chapter_table(levels):
             rng = "co-op " + rng
         mech = sorted({m for d in group for m in d.get("requires", [])})
         diffs = [x for x in (difficulty(d) for d in group) if x is not None]
-        diff = "%.1f - %.1f" % (min(diffs), max(diffs)) if diffs else "not measured"
+        diff = "not measured"
+        if diffs:
+            diff = "mean %.1f (%.1f - %.1f)" % (sum(diffs) / len(diffs), min(diffs), max(diffs))
+            if len(diffs) < len(group):
+                diff += " (%d of %d measured)" % (len(diffs), len(group))
         out.append("| %d | %s (%d) | %s | %s | %s | %s | %s | %s |" % (
             ch, rng, len(group), chapter_title(mode, ch), ", ".join(mech), span(group, "actions"),
             span(group, "narrowestWindow"), span(group, "noiseSuccess", "%.2f"), diff))
@@ -174,9 +178,10 @@ def composition_section(report):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--composition", type=pathlib.Path, help="output of levelgen --composition")
+    ap.add_argument("--levels", type=pathlib.Path, default=ROOT / "levels")
     ap.add_argument("--out", type=pathlib.Path, default=ROOT / "docs" / "levels.md")
     args = ap.parse_args()
-    levels = load_levels()
+    levels = load_levels(args.levels)
     sp = sum(1 for d in levels if d["_mode"] == "sp")
     proven = sum(1 for d in levels if measured(d, "narrowestWindow") is not None)
     page = [INTRO,

@@ -10,6 +10,7 @@
 #include "platform/content/ContentError.h"
 #include "platform/content/FieldCodec.h"
 #include "platform/content/FieldContext.h"
+#include "platform/content/ObjectDescription.h"
 #include "platform/content/TemplateMerge.h"
 #include "platform/core/ComponentType.h"
 #include "platform/core/Paths.h"
@@ -28,18 +29,18 @@ struct CachedScene {
   std::filesystem::file_time_type time;
   std::uintmax_t size = 0;
   json doc;
+  std::optional<std::optional<SceneDescription>> description;  // made on the first build
 };
 std::map<std::string, CachedScene> sceneCache;
 
-const json& ReadSceneCached(const std::filesystem::path& file) {
+CachedScene& ReadSceneCached(const std::filesystem::path& file) {
   std::error_code ec;
   auto time = std::filesystem::last_write_time(file, ec);
   auto size = std::filesystem::file_size(file, ec);
   auto it = sceneCache.find(file.string());
-  if (it != sceneCache.end() && !ec && it->second.time == time && it->second.size == size)
-    return it->second.doc;
-  CachedScene entry{time, size, SceneLoader::ReadJson(file)};
-  return sceneCache.insert_or_assign(file.string(), std::move(entry)).first->second.doc;
+  if (it != sceneCache.end() && !ec && it->second.time == time && it->second.size == size) return it->second;
+  CachedScene entry{time, size, SceneLoader::ReadJson(file), std::nullopt};
+  return sceneCache.insert_or_assign(file.string(), std::move(entry)).first->second;
 }
 
 const char* const kObjectKeys[] = {"name",   "tag",      "active", "layer",      "transform",
@@ -245,20 +246,204 @@ void BuildObject(const json& rawDef, Scene& scene, Object* parent, FieldContext&
 }
 }  // namespace
 
+// The same objects built from a description: the JSON is walked, merged and checked once,
+// and a restart only creates objects and reads field values. Anything the description
+// cannot take (a fault in the file) is left to the walk above, which names it.
+namespace {
+void DescribeTransform(ObjectDescription& d, const json& t, FieldContext& ctx) {
+  if (!t.is_object()) ctx.Fail("expected an object with position, rotation and scale");
+  for (auto& [key, value] : t.items()) {
+    if (key == "position") {
+      FieldCodec<Vec3>::Read(d.position.emplace(), value, ctx);
+    } else if (key == "rotation") {
+      FieldCodec<float>::Read(d.rotation.emplace(0.0f), value, ctx);
+    } else if (key == "scale") {
+      json v = value;
+      if (v.is_array() && v.size() == 2) v.push_back(1.0f);
+      FieldCodec<Vec3>::Read(d.scale.emplace(1, 1, 1), v, ctx);
+    } else {
+      ctx.Fail("is not part of a transform");
+    }
+  }
+}
+
+void DescribeComponentFields(ObjectDescription& d, const std::string& typeName, const json& fields,
+                             FieldContext& ctx, const char* skip = "type") {
+  const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
+  if (!type || !type->create || !fields.is_object()) ctx.Fail("not a component");
+  ComponentDescription& c = d.components.emplace_back();
+  c.type = type;
+  for (auto& [key, value] : fields.items()) {
+    if (key == "type" || key == skip) continue;
+    const FieldDesc* f = type->FindField(key);
+    if (!f || !f->content) ctx.Fail("not a content field");
+    c.fields.emplace_back(f, value);
+  }
+  for (const FieldDesc& f : type->fields)
+    if (f.required && !fields.contains(f.name)) ctx.Fail("a required field is missing");
+}
+
+ObjectDescription DescribeObject(const json& rawDef, const std::string& parentPath, FieldContext& ctx);
+
+// The parts of one definition without "template", in the order the walk reads them.
+void DescribeDefinition(ObjectDescription& d, const json& def, const std::string& parentPath,
+                        FieldContext& ctx) {
+  d.name = ObjectName(def, ctx);
+  d.path = parentPath.empty() ? d.name : parentPath + "/" + d.name;
+  CheckKeys(def, ctx);
+  if (def.contains("tag")) FieldCodec<std::string>::Read(d.tag.emplace(), def["tag"], ctx);
+  if (def.contains("layer")) {
+    FieldCodec<int>::Read(d.layer.emplace(0), def["layer"], ctx);
+    if (*d.layer < 0 || *d.layer > 31) ctx.Fail("layer out of range");
+  }
+  if (def.contains("active")) FieldCodec<bool>::Read(d.active.emplace(true), def["active"], ctx);
+  if (def.contains("transform")) DescribeTransform(d, def["transform"], ctx);
+  if (def.contains("sprite")) DescribeComponentFields(d, "SpriteRenderer", def["sprite"], ctx);
+  if (def.contains("collider"))
+    DescribeComponentFields(d, ColliderType(def["collider"], ctx), def["collider"], ctx, "shape");
+  if (def.contains("body")) DescribeComponentFields(d, "Rigidbody", def["body"], ctx);
+  if (def.contains("components")) {
+    const json& list = def["components"];
+    if (!list.is_array()) ctx.Fail("not a list");
+    for (const json& c : list) {
+      if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) ctx.Fail("no type");
+      DescribeComponentFields(d, c["type"].get<std::string>(), c, ctx);
+    }
+  }
+  if (def.contains("children")) {
+    const json& children = def["children"];
+    if (!children.is_array()) ctx.Fail("not a list");
+    for (const json& child : children) d.children.push_back(DescribeObject(child, d.path, ctx));
+  }
+}
+
+ObjectDescription DescribeObject(const json& rawDef, const std::string& parentPath, FieldContext& ctx) {
+  if (!rawDef.is_object() || ctx.depth >= SceneLoader::kMaxObjectDepth) ctx.Fail("not an object");
+  ++ctx.depth;
+  ObjectDescription d;
+  if (!rawDef.contains("template")) {
+    DescribeDefinition(d, rawDef, parentPath, ctx);
+  } else {
+    d.templateName = rawDef["template"].get<std::string>();
+    d.copyOf = TemplateFile(d.templateName);
+    DescribeDefinition(d, ExpandTemplates(rawDef, ctx), parentPath, ctx);
+  }
+  --ctx.depth;
+  return d;
+}
+
+// Any fault, of the file or of the JSON library: the walk reports it.
+std::optional<SceneDescription> DescribeScene(const json& doc) {
+  try {
+    FieldContext ctx;
+    if (!doc.is_object() || doc.size() != 1 || !doc.contains("objects") || !doc["objects"].is_array())
+      return std::nullopt;
+    SceneDescription scene;
+    for (const json& def : doc["objects"]) scene.roots.push_back(DescribeObject(def, "", ctx));
+    return scene;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<ObjectDescription> DescribeCopy(const std::string& templateName) {
+  try {
+    FieldContext ctx;
+    ctx.file = TemplateFile(templateName);
+    return DescribeObject(json{{"template", templateName}}, "", ctx);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+void BuildDescribed(const ObjectDescription& d, Scene& scene, Object* parent, const std::string& parentPath,
+                    FieldContext& ctx);
+
+void BuildDescribedDefinition(const ObjectDescription& d, Scene& scene, Object* parent,
+                              const std::string& parentPath, FieldContext& ctx) {
+  ctx.objectPath = d.path;
+  Object& o = scene.CreateObject(d.name, parent);
+  o.BeginBuilding();
+  ctx.currentObject = &o;
+  if (d.tag) o.tag = *d.tag;
+  if (d.layer) o.layer = *d.layer;
+  if (d.active) o.SetActive(*d.active);
+  if (d.position) o.transform.SetLocalPosition(*d.position);
+  if (d.rotation) o.transform.SetLocalRotation(*d.rotation);
+  if (d.scale) o.transform.SetLocalScale(*d.scale);
+  for (const ComponentDescription& c : d.components) {
+    Component* component = o.AddComponentOfType(*c.type);
+    for (const auto& [field, value] : c.fields) {
+      ctx.SetField(c.type->name, field->name);
+      field->read(*component, value, ctx);
+    }
+  }
+  for (const ObjectDescription& child : d.children) BuildDescribed(child, scene, &o, d.path, ctx);
+  ctx.objectPath = parentPath;
+  ctx.currentObject = parent;
+}
+
+void BuildDescribed(const ObjectDescription& d, Scene& scene, Object* parent, const std::string& parentPath,
+                    FieldContext& ctx) {
+  ++ctx.depth;
+  if (d.copyOf.empty()) {
+    BuildDescribedDefinition(d, scene, parent, parentPath, ctx);
+    --ctx.depth;
+    return;
+  }
+  std::string outerCopy = ctx.copyOf;
+  ctx.copyOf = d.copyOf;
+  try {
+    BuildDescribedDefinition(d, scene, parent, parentPath, ctx);
+  } catch (const ContentError& fault) {
+    FieldContext copy;
+    copy.file = ctx.file;
+    copy.objectPath = ctx.file != d.copyOf || !parentPath.empty() ? d.path : parentPath;
+    AttributeCopyFault(fault, d.templateName, copy);
+  }
+  ctx.copyOf = outerCopy;
+  --ctx.depth;
+}
+
+// Template copies described once per template.
+std::map<std::string, std::optional<ObjectDescription>> copyDescriptions;
+
+const ObjectDescription* CopyDescription(const std::string& templateName) {
+  auto it = copyDescriptions.find(templateName);
+  if (it == copyDescriptions.end())
+    it = copyDescriptions.emplace(templateName, DescribeCopy(templateName)).first;
+  return it->second ? &*it->second : nullptr;
+}
+
+// A copy of `templateName` in `scene`, from its description when it has one.
+void BuildCopy(const std::string& templateName, Scene& scene, Object* parent, FieldContext& ctx) {
+  const ObjectDescription* d = CopyDescription(templateName);
+  if (!d) {
+    BuildObject(json{{"template", templateName}}, scene, parent, ctx);
+    return;
+  }
+  try {
+    BuildDescribed(*d, scene, parent, "", ctx);
+  } catch (const json::exception& e) {
+    ctx.Fail(e.what());
+  }
+}
+}  // namespace
+
 namespace {
 // The scene names in one folder, read once: a menu asks for hundreds of levels, and
-// probing each file costs a system call. A name not in the list reads the folder
-// again, at most once per scene load.
+// probing each file costs a system call. A name the list lacks is looked for on disk,
+// at most once per scene load, so a file written since is found.
 struct FolderScan {
   std::unordered_set<std::string> names;
-  unsigned checkedInLoad = 0;
+  std::unordered_set<std::string> missing;  // looked for in vain during load `missingInLoad`
+  unsigned missingInLoad = 0;
 };
 std::unordered_map<std::string, FolderScan> folderScans;
-unsigned loadCount = 0;  // a folder is looked at again at most once per scene load
+unsigned loadCount = 0;
 
 FolderScan Scan(const std::filesystem::path& dir) {
   FolderScan scan;
-  scan.checkedInLoad = loadCount;
   std::error_code e;
   for (const auto& entry : std::filesystem::directory_iterator(dir, e))
     if (entry.path().extension() == ".json" && entry.is_regular_file(e))
@@ -272,10 +457,19 @@ bool FolderHolds(const std::filesystem::path& dir, const std::string& name) {
   FolderScan& scan = it->second;
   if (fresh) scan = Scan(dir);
   if (scan.names.count(name)) return true;
-  if (fresh || scan.checkedInLoad == loadCount) return false;
-  // A folder's time stamp may not move for files written within the same tick: read it again.
-  scan = Scan(dir);
-  return scan.names.count(name) > 0;
+  if (scan.missingInLoad != loadCount) {
+    scan.missing.clear();
+    scan.missingInLoad = loadCount;
+  }
+  if (fresh || scan.missing.count(name)) return false;
+  // Written since the folder was read: one look at the file itself.
+  std::error_code e;
+  if (std::filesystem::is_regular_file(dir / (name + ".json"), e)) {
+    scan.names.insert(name);
+    return true;
+  }
+  scan.missing.insert(name);
+  return false;
 }
 }  // namespace
 
@@ -289,6 +483,7 @@ void SceneLoader::ClearSceneFolders() {
 }
 void SceneLoader::ClearTemplateCache() {
   templateCache.clear();
+  copyDescriptions.clear();
   sceneCache.clear();
   folderScans.clear();
   FieldContext::ClearAssetCache();
@@ -381,10 +576,31 @@ bool SceneLoader::Build(const std::string& name, Scene& scene) {
 }
 
 void SceneLoader::BuildFromFile(const std::filesystem::path& file, Scene& scene) {
-  BuildFromJson(ReadSceneCached(file), file.string(), scene);
+  CachedScene& cached = ReadSceneCached(file);
+  if (!cached.description) cached.description = DescribeScene(cached.doc);
+  if (!*cached.description) return BuildByWalking(cached.doc, file.string(), scene);
+  BuildFromDescription(**cached.description, file.string(), scene);
 }
 
 void SceneLoader::BuildFromJson(const json& doc, const std::string& fileLabel, Scene& scene) {
+  std::optional<SceneDescription> description = DescribeScene(doc);
+  if (!description) return BuildByWalking(doc, fileLabel, scene);
+  BuildFromDescription(*description, fileLabel, scene);
+}
+
+void SceneLoader::BuildFromDescription(const SceneDescription& description, const std::string& fileLabel,
+                                       Scene& scene) {
+  FieldContext ctx;
+  ctx.file = fileLabel;
+  try {
+    for (const ObjectDescription& root : description.roots) BuildDescribed(root, scene, nullptr, "", ctx);
+  } catch (const json::exception& e) {
+    ctx.Fail(e.what());
+  }
+  ctx.ResolveAll(scene);
+}
+
+void SceneLoader::BuildByWalking(const json& doc, const std::string& fileLabel, Scene& scene) {
   FieldContext ctx;
   ctx.file = fileLabel;
   if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
@@ -408,7 +624,7 @@ Object& SceneLoader::Instantiate(const std::string& templateName, Scene& scene, 
   FieldContext ctx;
   ctx.file = "templates/" + templateName + ".json";
   size_t first = scene.Objects().size();
-  BuildObject(json{{"template", templateName}}, scene, parent, ctx);
+  BuildCopy(templateName, scene, parent, ctx);
   Object& root = *scene.Objects()[first];
   root.transform.SetPosition(position);
   root.transform.SetRotation(rotation);
@@ -421,7 +637,7 @@ Object& SceneLoader::BuildTemplate(const std::string& templateName, Scene& scene
   FieldContext ctx;
   ctx.file = "templates/" + templateName + ".json";
   size_t first = scene.Objects().size();
-  BuildObject(json{{"template", templateName}}, scene, nullptr, ctx);
+  BuildCopy(templateName, scene, nullptr, ctx);
   ctx.ResolveAll(scene);
   return *scene.Objects()[first];
 }

@@ -12,6 +12,7 @@
 class Object;
 class Scene;
 class FieldContext;
+struct SceneDescription;
 
 // Builds scenes and template copies from the JSON content files. Every fault
 // is a ContentError naming file, object and field; nothing falls back silently.
@@ -41,6 +42,12 @@ class SceneLoader {
 
   // content/build.json: the build order of the scenes.
   static std::vector<std::string> LoadBuildList(const std::filesystem::path& file);
+
+  // A scene file's objects from its description (made once per parsed file), or by
+  // walking the JSON, which names a fault where the description cannot be made.
+  static void BuildFromDescription(const SceneDescription& description, const std::string& fileLabel,
+                                   Scene& scene);
+  static void BuildByWalking(const nlohmann::json& doc, const std::string& fileLabel, Scene& scene);
 
   // Parsed templates are kept; tests that write their own call this.
   static void ClearTemplateCache();

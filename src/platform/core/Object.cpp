@@ -36,16 +36,43 @@ bool Object::Exists(const Object* object) { return LiveObjects().count(object) &
 
 bool Object::Exists(const Transform* t) { return LiveTransforms().count(t) && !t->GetObject().IsDestroyed(); }
 
-bool Object::ActiveInHierarchy() const {
-  for (const Object* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return !destroyed_;
-}
-
 void Object::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  RefreshActivity();
   if (ActiveInHierarchy()) Activate();
+}
+
+void Object::RefreshActivity() {
+  bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (active == activeInHierarchy_) return;
+  activeInHierarchy_ = active;
+  TellActivityChanged();
+  for (Object* child : children_) child->RefreshActivity();
+}
+
+void Object::Watch(ObjectWatcher& watcher) {
+  for (ObjectWatcher* w = watchers_; w; w = w->nextWatcher_)
+    if (w == &watcher) return;
+  watcher.nextWatcher_ = watchers_;
+  watchers_ = &watcher;
+}
+
+void Object::Unwatch(ObjectWatcher& watcher) {
+  for (ObjectWatcher** link = &watchers_; *link; link = &(*link)->nextWatcher_) {
+    if (*link != &watcher) continue;
+    *link = watcher.nextWatcher_;
+    watcher.nextWatcher_ = nullptr;
+    return;
+  }
+}
+
+void Object::TellPoseChanged() const {
+  for (ObjectWatcher* w = watchers_; w; w = w->nextWatcher_) w->PoseChanged();
+}
+
+void Object::TellActivityChanged() const {
+  for (ObjectWatcher* w = watchers_; w; w = w->nextWatcher_) w->ActivityChanged();
 }
 
 void Object::Activate() {
@@ -78,6 +105,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     transform.SetRotation(rot);
   }
   transform.MarkChanged();
+  RefreshActivity();
   if (ActiveInHierarchy()) Activate();
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
+#include "platform/core/ObjectWatcher.h"
 #include "platform/core/Transform.h"
 
 class Scene;
@@ -28,7 +29,7 @@ class Object {
   Transform transform{*this};
 
   bool ActiveSelf() const { return activeSelf_; }
-  bool ActiveInHierarchy() const;
+  bool ActiveInHierarchy() const { return activeInHierarchy_ && !destroyed_; }
   void SetActive(bool active);
 
   Object* Parent() const { return parent_; }
@@ -36,7 +37,7 @@ class Object {
   // `keepWorld` keeps the world pose; otherwise the local values stay.
   void SetParent(Object* parent, bool keepWorld = false);
   Object* FindChild(std::string_view childName) const;  // direct children, then "a/b" paths
-  std::string Path() const;  // "Root/Child/Leaf"
+  std::string Path() const;                             // "Root/Child/Leaf"
 
   Scene& GetScene() const { return *scene_; }
   bool IsDestroyed() const { return destroyed_; }
@@ -89,11 +90,19 @@ class Object {
   void DontDestroyOnLoad();
   bool Persistent() const { return persistent_; }
 
+  // A watcher hears of pose and activity changes until it stops watching.
+  void Watch(ObjectWatcher& watcher);
+  void Unwatch(ObjectWatcher& watcher);
+
  private:
   friend class Scene;
   friend class SceneManager;
   friend class Transform;
   void MarkPoseChanged();
+  void TellPoseChanged() const;
+  void TellActivityChanged() const;
+  // Follows a change of activeSelf or of the parent down the tree.
+  void RefreshActivity();
   void Activate();  // runs Awake of components that have not had it
   Component* Attach(std::unique_ptr<Component> c, const ComponentType& type);
 
@@ -102,10 +111,12 @@ class Object {
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // this object and all its parents are active (destruction aside)
   bool destroyed_ = false;
   bool persistent_ = false;
   bool building_ = false;  // set while the loader fills fields, so Awake waits
   std::shared_ptr<Object* const> lifeToken_;
+  ObjectWatcher* watchers_ = nullptr;
 };
 
 template <class T>

@@ -8,6 +8,8 @@
 class Random {
  public:
   static void Seed(std::uint32_t seed) { Engine().seed(seed); }
+  // Back to the stream a fresh start of the game draws from.
+  static void SeedAsAtStart() { Seed(kDefaultSeed); }
 
   // An integer in [min, max); min when the range is empty.
   static int Range(int min, int max) {

@@ -31,6 +31,7 @@ void Scene::Destroy(Object& o) {
   if (o.destroyed_) return;
   o.destroyed_ = true;
   o.scene_->pendingDestroy_ = true;
+  o.TellActivityChanged();
   for (Object* child : o.children_) Destroy(*child);
 }
 

@@ -16,7 +16,21 @@ Vec3 Rotate(Vec3 v, float degrees) {
 
 void Transform::MarkChanged() {
   poseVersion_ = ++nextPoseVersion;
+  owner_.TellPoseChanged();
   for (Object* child : owner_.Children()) child->transform.MarkChanged();
+}
+
+void Transform::RefreshWorld() const {
+  Object* parent = owner_.Parent();
+  if (!parent) {
+    world_ = {localPosition_, localRotation_, localScale_};
+  } else {
+    const WorldPose& up = parent->transform.World();
+    world_.position = up.position + Rotate(Vec3::Scale(localPosition_, up.scale), up.rotation);
+    world_.rotation = up.rotation + localRotation_;
+    world_.scale = Vec3::Scale(up.scale, localScale_);
+  }
+  worldVersion_ = poseVersion_;
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
@@ -43,21 +57,6 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   Vec3 s = GetLossyScale();
   Vec3 d = Rotate(world - GetPosition(), -GetRotation());
   return {s.x != 0 ? d.x / s.x : 0.0f, s.y != 0 ? d.y / s.y : 0.0f, s.z != 0 ? d.z / s.z : 0.0f};
-}
-
-Vec3 Transform::GetPosition() const {
-  Object* parent = owner_.Parent();
-  return parent ? parent->transform.TransformPoint(localPosition_) : localPosition_;
-}
-
-float Transform::GetRotation() const {
-  Object* parent = owner_.Parent();
-  return parent ? parent->transform.GetRotation() + localRotation_ : localRotation_;
-}
-
-Vec3 Transform::GetLossyScale() const {
-  Object* parent = owner_.Parent();
-  return parent ? Vec3::Scale(parent->transform.GetLossyScale(), localScale_) : localScale_;
 }
 
 void Transform::SetPosition(Vec3 world) {

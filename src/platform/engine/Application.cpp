@@ -10,15 +10,16 @@ namespace {
 bool quit = false;
 bool headless = false;
 bool focus = true;
+bool fixedStepRequested = false;
 std::vector<std::string> openedUrls;
 std::string languageOverride;
 double refreshOverride = 0.0;
 
 std::string LanguageName(const std::string& code) {
   static const std::map<std::string, std::string> names = {
-      {"en", "English"}, {"de", "German"},     {"fr", "French"},  {"es", "Spanish"}, {"it", "Italian"},
-      {"pt", "Portuguese"}, {"nl", "Dutch"},   {"pl", "Polish"},  {"ru", "Russian"}, {"tr", "Turkish"},
-      {"ja", "Japanese"}, {"zh", "Chinese"},   {"ko", "Korean"},  {"sv", "Swedish"}, {"da", "Danish"}};
+      {"en", "English"},    {"de", "German"},  {"fr", "French"}, {"es", "Spanish"}, {"it", "Italian"},
+      {"pt", "Portuguese"}, {"nl", "Dutch"},   {"pl", "Polish"}, {"ru", "Russian"}, {"tr", "Turkish"},
+      {"ja", "Japanese"},   {"zh", "Chinese"}, {"ko", "Korean"}, {"sv", "Swedish"}, {"da", "Danish"}};
   auto it = names.find(code);
   return it == names.end() ? "Unknown" : it->second;
 }
@@ -31,7 +32,8 @@ void Application::ClearQuit() { quit = false; }
 void Application::OpenURL(const std::string& url) {
   openedUrls.push_back(url);
   Log::Info("Opening " + url);
-  if (!headless && SDL_OpenURL(url.c_str()) != 0) Log::Warning(std::string("cannot open the page: ") + SDL_GetError());
+  if (!headless && SDL_OpenURL(url.c_str()) != 0)
+    Log::Warning(std::string("cannot open the page: ") + SDL_GetError());
 }
 
 const std::vector<std::string>& Application::OpenedURLs() { return openedUrls; }
@@ -45,7 +47,9 @@ std::string Application::SystemLanguage() {
   return name;
 }
 
-void Application::SetSystemLanguageOverride(std::string languageName) { languageOverride = std::move(languageName); }
+void Application::SetSystemLanguageOverride(std::string languageName) {
+  languageOverride = std::move(languageName);
+}
 
 double Application::RefreshRate() {
   if (refreshOverride > 0.0) return refreshOverride;
@@ -60,3 +64,5 @@ bool Application::IsHeadless() { return headless; }
 void Application::SetHeadless(bool h) { headless = h; }
 bool Application::HasFocus() { return focus; }
 void Application::SetFocus(bool f) { focus = f; }
+void Application::RequestFixedStep(bool on) { fixedStepRequested = on; }
+bool Application::FixedStepRequested() { return fixedStepRequested; }

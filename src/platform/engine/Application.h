@@ -28,4 +28,9 @@ class Application {
   static void SetHeadless(bool headless);
   static bool HasFocus();
   static void SetFocus(bool focus);
+
+  // While set, the main loop runs exact 1/60 s frames, sixty a second, as
+  // `--fixed-step` does: the game replays a recording of its own.
+  static void RequestFixedStep(bool on);
+  static bool FixedStepRequested();
 };

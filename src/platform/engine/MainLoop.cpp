@@ -21,6 +21,7 @@
 
 namespace {
 constexpr float kFixedStep = 1.0f / 60.0f;
+constexpr int kFixedStepRate = 60;  // frames per second of a fixed-step run in the window
 
 // "tests/scenes/Foo.json" runs the scene "Foo" from that folder.
 std::string SceneToLoad(const LaunchOptions& o) {
@@ -40,13 +41,13 @@ std::string SceneToLoad(const LaunchOptions& o) {
 
 // Waits for the next frame's slot (window only). The slots keep a fixed rhythm, so a
 // sleep that ends late is made up on the next frame instead of slowing the game down.
-void Pace(Uint64& deadline) {
-  if (Time::targetFrameRate <= 0) {
+void Pace(Uint64& deadline, int frameRate) {
+  if (frameRate <= 0) {
     deadline = 0;
     return;
   }
   Uint64 frequency = SDL_GetPerformanceFrequency();
-  Uint64 budget = frequency / static_cast<Uint64>(Time::targetFrameRate);
+  Uint64 budget = frequency / static_cast<Uint64>(frameRate);
   Uint64 now = SDL_GetPerformanceCounter();
   if (deadline == 0 || now > deadline + budget) deadline = now;  // fell behind: a new rhythm from here
   deadline += budget;
@@ -63,15 +64,17 @@ int RunFrames(const LaunchOptions& o, InputReplayer* replayer) {
   while ((frames < 0 || run < frames) && !Application::QuitRequested() && !StopSignals::Requested()) {
     Uint64 start = SDL_GetPerformanceCounter();
     if (!o.headless) Engine::PumpEvents();
+    bool fixed = o.fixedStep || o.headless || Application::FixedStepRequested();
     float dt = kFixedStep;
-    if (!o.fixedStep && !o.headless) dt = static_cast<float>(start - last) / SDL_GetPerformanceFrequency();
+    if (!fixed) dt = static_cast<float>(start - last) / SDL_GetPerformanceFrequency();
     last = start;
     bool lastFrame = frames >= 0 && run == frames - 1;
     if (!o.screenshotFile.empty() && (run == o.screenshotFrame || (o.screenshotFrame < 0 && lastFrame)))
       Engine::ScreenshotNextFrame(o.screenshotFile);
     Engine::Frame(dt);
     ++run;
-    if (!o.headless) Pace(deadline);
+    if (!o.headless)
+      Pace(deadline, Application::FixedStepRequested() ? kFixedStepRate : Time::targetFrameRate);
   }
   return run;
 }

@@ -52,6 +52,15 @@ int Input::ScreenHeight() { return screenHeight; }
 
 void Input::Feed(const InputEvent& event) { state.Feed(event); }
 
+void Input::FeedFromDevice(const InputEvent& event) {
+  // A replay alone drives the game, or it would not repeat itself; it only hears of the device.
+  if (replayer) {
+    replayer->NoteDeviceEvent(event);
+    return;
+  }
+  state.Feed(event);
+}
+
 void Input::FeedWheel(float notches) { pendingWheel += notches; }
 
 void Input::BeginFrame() {

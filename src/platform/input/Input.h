@@ -40,6 +40,8 @@ class Input {
 
   // Queues an event in screen pixels, as a device would (tests, tools, replays).
   static void Feed(const InputEvent& event);
+  // An event from the device itself: queued, or handed to the replayer while one drives.
+  static void FeedFromDevice(const InputEvent& event);
   static void BeginFrame();
   // Frames begun since the last Reset; the first BeginFrame makes it 0.
   static int Frame();

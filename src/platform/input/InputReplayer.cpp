@@ -18,6 +18,7 @@ void InputReplayer::SetEvents(std::vector<InputEvent> events) {
 
 void InputReplayer::Attach() {
   next_ = 0;
+  devicePressed_ = false;
   startFrame_ = Input::Frame() + 1;
   Input::SetReplayer(this);
 }
@@ -33,4 +34,11 @@ void InputReplayer::Inject(int inputFrame) {
     e.source = {kReplayDevice, e.finger};
     Input::Feed(e);
   }
+}
+
+void InputReplayer::NoteDeviceEvent(const InputEvent& event) {
+  bool key =
+      event.kind == InputEventKind::Key && (event.key == KeyCode::Escape || event.key == KeyCode::Menu);
+  if (event.kind == InputEventKind::Down || event.kind == InputEventKind::MouseDown || key)
+    devicePressed_ = true;
 }

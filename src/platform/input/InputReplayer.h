@@ -31,9 +31,14 @@ class InputReplayer {
 
   // Called by Input at BeginFrame; `inputFrame` is Input::Frame().
   void Inject(int inputFrame);
+  // Input hands over the device events it drops while this replay drives.
+  void NoteDeviceEvent(const InputEvent& event);
+  // A finger, a mouse button or the back or menu key went down on the device since Attach.
+  bool DevicePressed() const { return devicePressed_; }
 
  private:
   std::vector<InputEvent> events_;
   size_t next_ = 0;
   int startFrame_ = 0;
+  bool devicePressed_ = false;
 };

@@ -8,10 +8,31 @@
 
 void Collider::Awake() {
   rigidbody_ = GetObject().GetComponent<Rigidbody>();
+  GetObject().Watch(*this);
   PhysicsWorld::Instance().Register(*this);
 }
 
-void Collider::OnDestroy() { PhysicsWorld::Instance().Unregister(*this); }
+void Collider::OnDestroy() {
+  GetObject().Unwatch(*this);
+  PhysicsWorld::Instance().Unregister(*this);
+}
+
+void Collider::MarkChanged() { PhysicsWorld::Instance().MarkChanged(*this); }
+
+void Collider::SetEnabled(bool on) {
+  enabled = on;
+  MarkChanged();
+}
+
+void Collider::SetTrigger(bool trigger) {
+  isTrigger_ = trigger;
+  MarkChanged();
+}
+
+void Collider::SetOffset(Vec2 offset) {
+  offset_ = offset;
+  MarkChanged();
+}
 
 bool Collider::IsLive() const { return enabled && GetObject().ActiveInHierarchy(); }
 

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "platform/content/FieldSet.h"
 #include "platform/core/Component.h"
+#include "platform/core/ObjectWatcher.h"
 #include "platform/core/Vec.h"
 #include "platform/physics/ColliderShape.h"
 
@@ -12,15 +14,21 @@ class Rigidbody;
 
 // A physics shape on an object. Trigger shapes report enter and exit, solid
 // ones report a contact with its points; nothing is ever pushed apart. Changes
-// to `enabled`, `isTrigger`, the size or the pose take effect on the next
-// contact pass. Shapes scale with the object's world scale.
-class Collider : public Component {
+// to the enabled flag, the trigger flag, the size or the pose take effect on
+// the next contact pass. Shapes scale with the object's world scale. Every
+// change goes through a setter or the transform, so the physics world only
+// looks at shapes that changed.
+class Collider : public Component, private ObjectWatcher {
  public:
-  bool isTrigger = false;
-  Vec2 offset{};  // world units in the object's frame, before scaling
-
   void Awake() override;
   void OnDestroy() override;
+
+  bool Enabled() const { return enabled; }
+  void SetEnabled(bool on);
+  bool IsTrigger() const { return isTrigger_; }
+  void SetTrigger(bool trigger);
+  Vec2 Offset() const { return offset_; }  // world units in the object's frame, before scaling
+  void SetOffset(Vec2 offset);
 
   // The point of the shape closest to a world point; the point itself when inside.
   Vec2 ClosestPoint(Vec2 point) const;
@@ -32,14 +40,32 @@ class Collider : public Component {
   const b2Body* Body() const { return body_; }
 
  protected:
-  // The size fields of the subclass, compared every pass to spot edits.
+  // Written only through SetEnabled, which tells the physics world.
+  using Component::enabled;
+
+  // The size fields of the subclass, compared on a pass to spot edits.
   virtual std::array<float, 2> Dimensions() const = 0;
+  // Puts the collider on the physics world's list for the next pass; a
+  // subclass's size setter calls it after the change.
+  void MarkChanged();
+  // The fields every shape shares, in the order content lists them after the size.
+  template <class T>
+  static void SharedFields(FieldSet<T>& f) {
+    f.Add("offset", [](T& c) -> Vec2& { return c.offset_; })
+        .Add("isTrigger", [](T& c) -> bool& { return c.isTrigger_; })
+        .Add("enabled", [](T& c) -> bool& { return c.enabled; });
+  }
 
  private:
   friend class PhysicsWorld;
   friend class ContactRecorder;
   friend class Rigidbody;
 
+  void PoseChanged() override { MarkChanged(); }
+  void ActivityChanged() override { MarkChanged(); }
+
+  bool isTrigger_ = false;
+  Vec2 offset_{};
   b2Body* body_ = nullptr;
   b2Fixture* fixture_ = nullptr;
   Rigidbody* rigidbody_ = nullptr;  // on the same object: makes the body dynamic

@@ -4,6 +4,8 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
+#include <bit>
+
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
@@ -22,6 +24,7 @@ void PhysicsWorld::MakeWorld() {
   world_ = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
   world_->SetAllowSleeping(false);  // bodies moved by SetTransform would doze off and stop reporting
   world_->SetContinuousPhysics(false);
+  world_->SetAutoClearForces(false);  // nothing applies forces, and clearing them walks every body
   world_->SetContactListener(&recorder_);
   world_->SetContactFilter(&recorder_);
 }
@@ -31,6 +34,7 @@ void PhysicsWorld::Reset() {
     c->body_ = nullptr;
     c->fixture_ = nullptr;
     c->pushedPose_ = 0;
+    MarkChanged(*c);
   }
   MakeWorld();
   recorder_.events.clear();
@@ -42,6 +46,20 @@ void PhysicsWorld::Register(Collider& c) {
   if (c.registryIndex_ >= 0) return;
   c.registryIndex_ = static_cast<int>(colliders_.size());
   colliders_.push_back(&c);
+  if (changed_.size() * 64 < colliders_.size()) changed_.push_back(0);
+  MarkChanged(c);
+}
+
+void PhysicsWorld::MarkChanged(const Collider& c) {
+  if (c.registryIndex_ < 0) return;
+  changed_[c.registryIndex_ / 64] |= Bit(c.registryIndex_);
+}
+
+bool PhysicsWorld::TakeMark(int index) {
+  uint64_t& word = changed_[index / 64];
+  bool marked = (word & Bit(index)) != 0;
+  word &= ~Bit(index);
+  return marked;
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
@@ -54,11 +72,15 @@ void PhysicsWorld::Unregister(Collider& c) {
     c.fixture_ = nullptr;
     --stats_.bodies;
   }
+  // The last collider fills the gap and takes its mark along.
   Collider* last = colliders_.back();
+  bool lastMarked = TakeMark(last->registryIndex_);
+  TakeMark(c.registryIndex_);
   colliders_[c.registryIndex_] = last;
   last->registryIndex_ = c.registryIndex_;
   colliders_.pop_back();
   c.registryIndex_ = -1;
+  if (lastMarked) MarkChanged(*last);
   Scrub(recorder_.events, c);
   Scrub(delivering_, c);
 }
@@ -81,10 +103,17 @@ void PhysicsWorld::Step(float) {
 }
 
 void PhysicsWorld::Sync() {
-  for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+  // In registry order, as Box2D's pair search depends on the order of the moves.
+  for (size_t w = 0; w < changed_.size(); ++w) {
+    while (uint64_t bits = changed_[w]) {
+      changed_[w] = bits & (bits - 1);
+      SyncCollider(*colliders_[w * 64 + static_cast<size_t>(std::countr_zero(bits))]);
+    }
+  }
 }
 
 void PhysicsWorld::SyncCollider(Collider& c) {
+  ++stats_.collidersSynced;
   bool objectActive = c.GetObject().ActiveInHierarchy();
   if (!objectActive || !c.enabled) {
     // Switched off: partners hear the exit. Deactivated or destroyed: nobody does.
@@ -110,13 +139,13 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     forcePush = true;
   }
   bool poseChanged = forcePush || c.GetTransform().PoseVersion() != c.pushedPose_;
-  bool shapeChanged = c.Dimensions() != c.builtDimensions_ || c.offset != c.builtOffset_;
+  bool shapeChanged = c.Dimensions() != c.builtDimensions_ || c.offset_ != c.builtOffset_;
   if (poseChanged) {
     Vec3 scale = c.GetTransform().GetLossyScale();
     shapeChanged = shapeChanged || scale != c.builtScale_;
     c.builtScale_ = scale;
   }
-  if (c.isTrigger != c.builtTrigger_) {
+  if (c.isTrigger_ != c.builtTrigger_) {
     ReplaceFixture(c);
     shapeChanged = true;
   } else if (shapeChanged) {
@@ -155,14 +184,14 @@ void PhysicsWorld::ReplaceFixture(Collider& c) {
   c.BuildShape(c.builtScale_, shape);
   b2FixtureDef def;
   def.shape = &shape.Get();
-  def.isSensor = c.isTrigger;
+  def.isSensor = c.isTrigger_;
   def.density = 0.0f;
   def.friction = 0.0f;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   c.fixture_ = c.body_->CreateFixture(&def);
-  c.builtTrigger_ = c.isTrigger;
+  c.builtTrigger_ = c.isTrigger_;
   c.builtDimensions_ = c.Dimensions();
-  c.builtOffset_ = c.offset;
+  c.builtOffset_ = c.offset_;
   ++stats_.shapesBuilt;
 }
 
@@ -172,7 +201,7 @@ void PhysicsWorld::Reshape(Collider& c) {
   c.BuildShape(c.builtScale_, shape);
   shape.CopyInto(*c.fixture_->GetShape());
   c.builtDimensions_ = c.Dimensions();
-  c.builtOffset_ = c.offset;
+  c.builtOffset_ = c.offset_;
   ++stats_.shapesBuilt;
 }
 

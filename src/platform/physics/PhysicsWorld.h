@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,12 +16,15 @@ struct PhysicsStats {
   long shapesBuilt = 0;      // fixtures created, replaced or reshaped
   long steps = 0;            // contact passes run
   long eventsDelivered = 0;  // handler calls made
+  long collidersSynced = 0;  // colliders looked at because they were marked as changed
   int bodies = 0;            // bodies in the world now
 };
 
 // The game's one physics world: gravity 0, no sleeping, no collision
-// response. Each pass brings changed bodies up to date with their objects,
-// finds contacts, then calls the handlers.
+// response. Each pass brings the bodies of changed colliders up to date with
+// their objects, finds contacts, then calls the handlers. Colliders are marked
+// as changed by their transform, by activation and by their own setters, so a
+// frame in which nothing moves costs nothing per collider.
 class PhysicsWorld {
  public:
   static PhysicsWorld& Instance();
@@ -42,6 +46,8 @@ class PhysicsWorld {
   // Colliders join when they wake and leave in OnDestroy.
   void Register(Collider& c);
   void Unregister(Collider& c);
+  // The collider's pose, activity, flags or size changed: look at it on the next pass.
+  void MarkChanged(const Collider& c);
 
  private:
   PhysicsWorld();
@@ -55,10 +61,14 @@ class PhysicsWorld {
   void Deliver();
   void DeliverTo(size_t index, bool toA);
   static void Scrub(std::vector<ContactEvent>& events, const Collider& c);
+  static uint64_t Bit(int index) { return uint64_t{1} << (index % 64); }
+  // Clears the mark of the collider at `index`; says whether it was set.
+  bool TakeMark(int index);
 
   std::unique_ptr<b2World> world_;
   ContactRecorder recorder_;
   std::vector<Collider*> colliders_;
+  std::vector<uint64_t> changed_;  // one bit per entry of colliders_: look at it on the next pass
   std::vector<ContactEvent> delivering_;
   PhysicsStats stats_;
   bool inDelivery_ = false;  // handlers are running; a nested pass would lose events

@@ -5,12 +5,18 @@
 
 // Colliders look the body up once; later changes are announced from here.
 void Rigidbody::Awake() {
-  for (Collider* c : GetObject().GetComponents<Collider>()) c->rigidbody_ = this;
+  for (Collider* c : GetObject().GetComponents<Collider>()) {
+    c->rigidbody_ = this;
+    c->MarkChanged();
+  }
 }
 
 void Rigidbody::OnDestroy() {
   for (Collider* c : GetObject().GetComponents<Collider>())
-    if (c->rigidbody_ == this) c->rigidbody_ = nullptr;
+    if (c->rigidbody_ == this) {
+      c->rigidbody_ = nullptr;
+      c->MarkChanged();
+    }
 }
 
 void Rigidbody::Fields(FieldSet<Rigidbody>& f) { f.Add("velocity", &Rigidbody::velocity); }

@@ -56,7 +56,7 @@ TEST_F(BarrierControlTest, Player1BarrierWaitsForTheSharedAndItsOwnKey) {
   own.tag = "Untagged";
   Step(0.01f);
   EXPECT_EQ(Tint(b).a, 0.0f);
-  EXPECT_FALSE(b.GetComponent<Collider>()->enabled);
+  EXPECT_FALSE(b.GetComponent<Collider>()->Enabled());
 }
 
 TEST_F(BarrierControlTest, InactiveBarrierIsFaintUntilArmedAndThenVanishesSilently) {

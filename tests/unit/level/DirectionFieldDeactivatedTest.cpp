@@ -20,7 +20,7 @@ class DirectionFieldDeactivatedTest : public SceneTest {
                        .GetComponent<DirectionFieldDeactivated>();
     visitor_ = &scene.CreateObject("Visitor");
     visitor_->tag = "Player";
-    visitor_->AddComponent<CircleCollider>()->radius = 0.3f;
+    visitor_->AddComponent<CircleCollider>()->SetRadius(0.3f);
     visitor_->AddComponent<Rigidbody>();
     MoveVisitor({0, -3, 0});
   }

@@ -81,7 +81,7 @@ TEST_F(EnemyTest, KnockedAwayEnemyFliesFromTheFirstCharacterAtSixtyUnitsPerScale
     EXPECT_EQ(e.dir, (Vec3{1, 0, 0}));
     EXPECT_EQ(e.sourceHit->PlayCount(), 1);
     EXPECT_FLOAT_EQ(e.sourceHit->volume, 0.7f);
-    EXPECT_FALSE(e.GetComponent<Collider>()->enabled);
+    EXPECT_FALSE(e.GetComponent<Collider>()->Enabled());
     Step(0.01f);
     EXPECT_TRUE(Gone("FoeShadow"));
     EXPECT_NEAR(Pos(e).x, 0.6f * gameSpeed, 1e-5f);

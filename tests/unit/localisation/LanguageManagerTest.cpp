@@ -208,7 +208,9 @@ TEST(LanguageManager, ShippedResourceHoldsEveryTextInAllLanguages) {
       "TXT_DAILY", "TXT_OVERALL", "TXT_WEEKLY", "TXT_LOADING", "TXT_NOSCORES2", "TXT_NOSCORES3", "TXT_PL",
       "TXT_PL1", "TXT_PL2", "TXT_SELECT", "TXT_SELECTED", "TXT_NEWLEVELS", "TXT_THANKS", "TXT_SKIP",
       // The menus around the levels.
-      "TXT_SHOP", "TXT_WAITDATE", "TXT_NODATE", "TXT_NOTAVAILABLE", "TXT_NOLEVELYET"};
+      "TXT_SHOP", "TXT_WAITDATE", "TXT_NODATE", "TXT_NOTAVAILABLE", "TXT_NOLEVELYET",
+      // The recorded solution of a level.
+      "TXT_WATCHSOLUTION", "TXT_SOLUTION", "TXT_SOLUTIONHINT"};
   const std::filesystem::path resource =
       std::filesystem::path(TAPWAY_SOURCE_DIR) / "content/Localisation/Languages.xml";
   for (Language language : Languages::allLanguages) {

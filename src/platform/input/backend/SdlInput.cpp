@@ -4,13 +4,13 @@
 #include "platform/input/backend/SdlInputTranslator.h"
 
 void SdlInput::HandleEvent(const SDL_Event& event) {
-  if (Input::Replayer()) return;  // a replay alone drives the game, or it would not repeat itself
   if (event.type == SDL_MOUSEWHEEL) {
+    if (Input::Replayer()) return;  // a replay alone drives the game, or it would not repeat itself
     float notches = event.wheel.preciseY;
     if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
     Input::FeedWheel(notches);
     return;
   }
   if (auto e = SdlInputTranslator::Translate(event, Input::ScreenWidth(), Input::ScreenHeight()))
-    Input::Feed(*e);
+    Input::FeedFromDevice(*e);
 }

@@ -1,8 +1,7 @@
-#include "platform/core/Transform.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 
 namespace {
 void ExpectNear(Vec3 a, Vec3 b) {
@@ -46,6 +45,54 @@ TEST(Transform, RotateAroundAPoint) {
   o.transform.RotateAround({0, 0, 0}, 90);
   ExpectNear(o.transform.GetPosition(), {0, 1, 0});
   EXPECT_FLOAT_EQ(o.transform.GetRotation(), 90);
+}
+
+// World values are kept between changes; every kind of change above must still reach them.
+TEST(Transform, KeptWorldValuesFollowChangesAbove) {
+  Scene s("T");
+  Object& top = s.CreateObject("Top");
+  Object& mid = s.CreateObject("Mid", &top);
+  Object& leaf = s.CreateObject("Leaf", &mid);
+  leaf.transform.SetLocalPosition({1, 0, 0});
+  ExpectNear(leaf.transform.GetPosition(), {1, 0, 0});
+
+  top.transform.SetLocalPosition({0, 5, 0});
+  ExpectNear(leaf.transform.GetPosition(), {1, 5, 0});
+  mid.transform.SetLocalRotation(90);  // (1, 0) turns to (0, 1)
+  ExpectNear(leaf.transform.GetPosition(), {0, 6, 0});
+  EXPECT_FLOAT_EQ(leaf.transform.GetRotation(), 90);
+  top.transform.SetLocalScale({3, 3, 1});  // the turned (0, 1) becomes (0, 3)
+  ExpectNear(leaf.transform.GetPosition(), {0, 8, 0});
+  ExpectNear(leaf.transform.GetLossyScale(), {3, 3, 1});
+  Object& other = s.CreateObject("Other");
+  other.transform.SetLocalPosition({-2, 0, 0});
+  mid.SetParent(&other);
+  ExpectNear(leaf.transform.GetPosition(), {-2, 1, 0});
+  ExpectNear(leaf.transform.GetLossyScale(), {1, 1, 1});
+}
+
+// Activity is kept per object too: a change anywhere above reaches every object below.
+TEST(Transform, ActivityFollowsParentsAndNewParents) {
+  Scene s("T");
+  Object& top = s.CreateObject("Top");
+  Object& mid = s.CreateObject("Mid", &top);
+  Object& leaf = s.CreateObject("Leaf", &mid);
+  top.SetActive(false);
+  EXPECT_FALSE(leaf.ActiveInHierarchy());
+  mid.SetActive(false);
+  top.SetActive(true);
+  EXPECT_FALSE(leaf.ActiveInHierarchy());  // its own parent is still off
+  mid.SetActive(true);
+  EXPECT_TRUE(leaf.ActiveInHierarchy());
+
+  Object& off = s.CreateObject("Off");
+  off.SetActive(false);
+  mid.SetParent(&off);
+  EXPECT_FALSE(leaf.ActiveInHierarchy());
+  mid.SetParent(nullptr);
+  EXPECT_TRUE(leaf.ActiveInHierarchy());
+  s.Destroy(mid);
+  EXPECT_FALSE(leaf.ActiveInHierarchy());
 }
 
 TEST(Transform, ParentChangeMarksChildPoseChanged) {

@@ -23,7 +23,7 @@ TEST_P(ColliderClosestPoint, FindsThePointOnTheShape) {
     shape = &Circle(o, 1.0f, true);
   else
     shape = &Box(o, {2, 1}, true);
-  shape->offset = {1, 0};
+  shape->SetOffset({1, 0});
   Vec2 p = shape->ClosestPoint(c.query);
   EXPECT_NEAR(p.x, c.expected.x, 1e-4f) << c.name;
   EXPECT_NEAR(p.y, c.expected.y, 1e-4f) << c.name;

@@ -23,14 +23,14 @@ TEST_F(PhysicsComponents, SceneFileBuildsShapesAndBodies) {
   for (auto& o : scene->Objects()) o->FinishBuilding();
   auto* circle = scene->Find("Player")->GetComponent<CircleCollider>();
   ASSERT_TRUE(circle);
-  EXPECT_FLOAT_EQ(circle->radius, 0.3f);
-  EXPECT_EQ(circle->offset, Vec2(0, 0.1f));
+  EXPECT_FLOAT_EQ(circle->Radius(), 0.3f);
+  EXPECT_EQ(circle->Offset(), Vec2(0, 0.1f));
   EXPECT_EQ(scene->Find("Player")->GetComponent<Rigidbody>()->velocity, Vec2(0, 2));
   auto* box = scene->Find("Sign")->GetComponent<BoxCollider>();
   ASSERT_TRUE(box);
-  EXPECT_EQ(box->size, Vec2(2, 1));
-  EXPECT_TRUE(box->isTrigger);
-  EXPECT_FALSE(box->enabled);
+  EXPECT_EQ(box->Size(), Vec2(2, 1));
+  EXPECT_TRUE(box->IsTrigger());
+  EXPECT_FALSE(box->Enabled());
 }
 
 TEST_F(PhysicsComponents, MisspeltShapeFieldIsAnError) {

@@ -75,6 +75,6 @@ TEST_F(PhysicsTest, CastSeesShapesWhereTheyAreNow) {
   rock.GetObject().transform.SetPosition({3, 10, 0});  // moved during the frame, before the next pass
   EXPECT_FALSE(Physics::Raycast({0, 0}, {1, 0}, 20.0f));
   rock.GetObject().transform.SetPosition({3, 0, 0});
-  rock.enabled = false;
+  rock.SetEnabled(false);
   EXPECT_FALSE(Physics::Raycast({0, 0}, {1, 0}, 20.0f));
 }

@@ -54,14 +54,14 @@ class PhysicsTestBase : public ::testing::Test {
   }
   BoxCollider& Box(Object& o, Vec2 size, bool trigger) {
     auto* b = o.AddComponent<BoxCollider>();
-    b->size = size;
-    b->isTrigger = trigger;
+    b->SetSize(size);
+    b->SetTrigger(trigger);
     return *b;
   }
   CircleCollider& Circle(Object& o, float radius, bool trigger) {
     auto* c = o.AddComponent<CircleCollider>();
-    c->radius = radius;
-    c->isTrigger = trigger;
+    c->SetRadius(radius);
+    c->SetTrigger(trigger);
     return *c;
   }
   static std::vector<std::string>& Lines(Object& o) { return o.GetComponent<ContactLog>()->lines; }

@@ -1,6 +1,7 @@
 #include <box2d/b2_body.h>
 
 #include "PhysicsTestSupport.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 
 using Heard = std::vector<std::string>;
@@ -58,7 +59,7 @@ TEST_F(PhysicsWorldTest, SwitchedOffShapeTellsItsPartnerAndHearsNothing) {
   Box(water, {4, 4}, true);
   Pass();
 
-  playerBox.enabled = false;
+  playerBox.SetEnabled(false);
   Pass();
   EXPECT_EQ(Lines(water), (Heard{"enter Player", "exit Player"}));
   EXPECT_EQ(Lines(player), Heard{"enter Water"});  // the switched-off side hears nothing
@@ -66,7 +67,7 @@ TEST_F(PhysicsWorldTest, SwitchedOffShapeTellsItsPartnerAndHearsNothing) {
   Pass();
   EXPECT_EQ(Lines(water).size(), 2u);
 
-  playerBox.enabled = true;
+  playerBox.SetEnabled(true);
   Pass();
   EXPECT_EQ(Lines(player), (Heard{"enter Water", "enter Water"}));
   EXPECT_EQ(Lines(water).back(), "enter Player");
@@ -80,12 +81,12 @@ TEST_F(PhysicsWorldTest, SwitchBetweenTriggerAndSolidStartsANewContact) {
   Pass();
   EXPECT_EQ(Lines(player), Heard{"hit Top"});
 
-  topCircle.isTrigger = true;
+  topCircle.SetTrigger(true);
   Pass();
   EXPECT_EQ(Lines(player), (Heard{"hit Top", "enter Top"}));
   EXPECT_EQ(Lines(top), (Heard{"hit Player", "enter Player"}));
 
-  topCircle.isTrigger = false;
+  topCircle.SetTrigger(false);
   Pass();
   EXPECT_EQ(Lines(player), (Heard{"hit Top", "enter Top", "exit Top", "hit Top"}));
 }
@@ -109,7 +110,7 @@ TEST_P(PhysicsWorldPlacement, OffsetAndScaleAreRespected) {
   Object& zone = Make("Zone", {0, 0});
   zone.SetParent(&holder);
   (c.scaleParent ? holder : zone).transform.SetLocalScale(c.scale);
-  Box(zone, {1, 1}, true).offset = c.offset;
+  Box(zone, {1, 1}, true).SetOffset(c.offset);
   Object& probe = Make("Probe", c.probe, true);
   Circle(probe, 0.05f, false);
   Pass();
@@ -182,7 +183,10 @@ TEST_F(PhysicsWorldTest, ObjectDestroyedWhileOverlappingLeavesSilently) {
   Box(sign, {1, 1}, true);
   Pass();
   scene->Destroy(sign);
-  Pass();  // marked, not yet removed
+  for (const RaycastHit& hit :
+       Physics::RaycastAll({0, -3}, {0, 1}, 6.0f, Physics::AllLayers, QueryTriggers::Hit))
+    EXPECT_NE(&hit.collider->GetObject(), &sign);  // gone from casts at once
+  Pass();                                          // marked, not yet removed
   scene->FlushDestroyed();
   player.transform.SetPosition({0.1f, 0, 0});
   Pass();
@@ -213,7 +217,7 @@ TEST_F(PhysicsWorldTest, PendingEventOfARemovedObjectIsDropped) {
   Object& water = Make("Water", {0, 0});
   Box(water, {4, 4}, true);
   Pass();
-  playerBox.enabled = false;
+  playerBox.SetEnabled(false);
   PhysicsWorld::Instance().Sync();  // as a line cast does: the exit waits for the next pass
   scene->Destroy(water);
   scene->FlushDestroyed();
@@ -259,4 +263,114 @@ TEST_F(PhysicsWorldTest, StillFramePushesNoPoses) {
   Pass();
   EXPECT_EQ(stats.posesPushed, 304);
   EXPECT_EQ(stats.shapesBuilt, 300);
+}
+
+// A trigger box of size 1 on Zone, under Holder under Root at the origin, and
+// a probe circle at (5, 0). Each change below must reach the next pass and a
+// line cast made right after it.
+struct ChangeCase {
+  const char* name;
+  Vec3 zoneAt;  // the zone's local position from the start
+  void (*change)(Object& root, Object& holder, Object& zone, Object& elsewhere);
+};
+
+class PhysicsWorldChanges : public PhysicsTestBase, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(PhysicsWorldChanges, ShapeIsSeenWhereItIsNowOnTheNextPass) {
+  Object& root = scene->CreateObject("Root");
+  Object& holder = scene->CreateObject("Holder", &root);
+  Object& zone = Make("Zone", {0, 0});
+  zone.SetParent(&holder);
+  zone.transform.SetLocalPosition(GetParam().zoneAt);
+  Box(zone, {1, 1}, true);
+  Object& elsewhere = scene->CreateObject("Elsewhere");
+  elsewhere.transform.SetPosition({5, 0, 0});
+  Object& probe = Make("Probe", {5, 0}, true);
+  Circle(probe, 0.05f, false);
+  Pass();
+  ASSERT_TRUE(Lines(probe).empty());
+
+  GetParam().change(root, holder, zone, elsewhere);
+  auto hit = Physics::Raycast({5, -3}, {0, 1}, 6.0f, Physics::AllLayers, QueryTriggers::Hit);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(&hit->collider->GetObject(), &zone);
+  Pass();
+  EXPECT_EQ(Lines(probe), Heard{"enter Zone"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsWorldChanges,
+    ::testing::Values(
+        ChangeCase{"GrandparentMoves",
+                   {0, 0, 0},
+                   [](Object& r, Object&, Object&, Object&) {
+                     r.transform.SetPosition({5, 0, 0});
+                   }},
+        // (0, -5) turned by 90° anticlockwise is (5, 0).
+        ChangeCase{"ParentTurns",
+                   {0, -5, 0},
+                   [](Object&, Object& h, Object&, Object&) { h.transform.SetLocalRotation(90); }},
+        // The centre goes to 4.5 and the half width to 2.25.
+        ChangeCase{"ParentScaled",
+                   {1, 0, 0},
+                   [](Object&, Object& h, Object&, Object&) {
+                     h.transform.SetLocalScale({4.5f, 4.5f, 1});
+                   }},
+        ChangeCase{"Reparented", {0, 0, 0}, [](Object&, Object&, Object& z, Object& e) { z.SetParent(&e); }},
+        ChangeCase{"OffsetSet",
+                   {0, 0, 0},
+                   [](Object&, Object&, Object& z, Object&) {
+                     z.GetComponent<BoxCollider>()->SetOffset({5, 0});
+                   }},
+        ChangeCase{"SizeSet",
+                   {0, 0, 0},
+                   [](Object&, Object&, Object& z, Object&) {
+                     z.GetComponent<BoxCollider>()->SetSize({10.5f, 1});
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsWorldTest, DeactivatedAncestorTakesTheShapeOutSilentlyUntilBack) {
+  Object& root = scene->CreateObject("Root");
+  Object& holder = scene->CreateObject("Holder", &root);
+  Object& zone = Make("Zone", {0, 0});
+  zone.SetParent(&holder);
+  Box(zone, {1, 1}, true);
+  Object& probe = Make("Probe", {0, 0}, true);
+  Circle(probe, 0.05f, false);
+  Pass();
+  ASSERT_EQ(Lines(probe), Heard{"enter Zone"});
+
+  root.SetActive(false);
+  auto hit = Physics::Raycast({0, -3}, {0, 1}, 6.0f, Physics::AllLayers, QueryTriggers::Hit);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(&hit->collider->GetObject(), &probe);  // the zone is out of the way at once
+  Pass();
+  EXPECT_EQ(Lines(probe), Heard{"enter Zone"});  // no exit: it left unseen
+  root.SetActive(true);
+  Pass();
+  EXPECT_EQ(Lines(probe), (Heard{"enter Zone", "enter Zone"}));
+
+  // Moved under an inactive object: gone again; the inactive object woken: back.
+  Object& asleep = scene->CreateObject("Asleep");
+  asleep.SetActive(false);
+  zone.SetParent(&asleep);
+  Pass();
+  asleep.SetActive(true);
+  Pass();
+  EXPECT_EQ(Lines(probe), (Heard{"enter Zone", "enter Zone", "enter Zone"}));
+}
+
+TEST_F(PhysicsWorldTest, ShapesOfAnUntouchedFrameAreNotLookedAt) {
+  std::vector<Collider*> zones;
+  for (int i = 0; i < 200; ++i)
+    zones.push_back(&Box(Make("Zone" + std::to_string(i), {2.0f * i, 0}), {1, 1}, true));
+  Pass();
+  const PhysicsStats& stats = PhysicsWorld::Instance().Stats();
+  long looked = stats.collidersSynced;
+  Pass();
+  EXPECT_EQ(stats.collidersSynced, looked);
+  zones[7]->SetEnabled(false);
+  zones[150]->GetObject().transform.SetLocalScale({2, 2, 1});
+  Pass();
+  EXPECT_EQ(stats.collidersSynced, looked + 2);
 }

@@ -1,0 +1,20 @@
+# Copies each level's recorded solution from levels/ into the build's content
+# folder under the name of its scene: levels/sp/001.input becomes
+# solutions/Level001.input, levels/coop/001.input solutions/LevelCoop001.input.
+cmake_minimum_required(VERSION 3.25)
+set(out "${CONTENT_DIR}/solutions")
+file(REMOVE_RECURSE "${out}")
+file(MAKE_DIRECTORY "${out}")
+foreach(mode sp coop)
+  if(mode STREQUAL "sp")
+    set(prefix "Level")
+  else()
+    set(prefix "LevelCoop")
+  endif()
+  file(GLOB inputs "${LEVELS_DIR}/${mode}/*.input")
+  foreach(input ${inputs})
+    get_filename_component(number "${input}" NAME_WE)
+    configure_file("${input}" "${out}/${prefix}${number}.input" COPYONLY)
+  endforeach()
+endforeach()
+file(WRITE "${STAMP}" "")
