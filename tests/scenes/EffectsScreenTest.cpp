@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/PointLight2D.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/backend/RenderBackend.h"
 
 namespace {
 struct Sample {
@@ -38,7 +39,7 @@ class EffectsScreenTest : public SceneTest {
     RenderDevice* device = RenderDevice::Current();
     int w = device->Width(), h = device->Height();
     std::vector<Uint8> frame(static_cast<size_t>(w) * h * 4);
-    SDL_RenderReadPixels(device->Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.data(), w * 4);
+    SDL_RenderReadPixels(device->Backend().renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.data(), w * 4);
     std::vector<Sample> out;
     const Camera* camera = Camera::Main();
     int n = static_cast<int>(2.0f * half / step + 0.5f);

@@ -14,11 +14,11 @@ Drawable::Drawable() : sequence_(nextSequence++) {}
 
 float Drawable::SortDepth() const { return GetTransform().GetPosition().z; }
 
-Uint8 Drawable::ToByte(float channel) {
-  return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+uint8_t Drawable::ToByte(float channel) {
+  return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-SDL_FPoint DrawContext::ToPixels(Vec3 world) const {
+Vec2 DrawContext::ToPixels(Vec3 world) const {
   Vec3 s = camera.WorldToScreenPoint(world);
   return {s.x, static_cast<float>(Screen::height) - s.y};
 }

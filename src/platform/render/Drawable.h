@@ -1,12 +1,13 @@
 #pragma once
 
-#include <SDL.h>
+#include <cstdint>
 
 #include "platform/core/Component.h"
 #include "platform/core/Vec.h"
 
 class Camera;
 class SpriteCache;
+struct RenderBackend;
 
 // An axis-aligned box in world units.
 struct WorldBounds {
@@ -21,11 +22,11 @@ struct WorldBounds {
 
 // What a drawable needs for one frame.
 struct DrawContext {
-  SDL_Renderer* sdl;
+  RenderBackend& backend;
   SpriteCache& sprites;
   const Camera& camera;
-  // World point → SDL pixel position (y from the top, as SDL draws).
-  SDL_FPoint ToPixels(Vec3 world) const;
+  // World point → pixel position (y from the top, as frames are drawn).
+  Vec2 ToPixels(Vec3 world) const;
   float PixelsPerUnit() const;
 };
 
@@ -41,8 +42,8 @@ class Drawable : public Component {
   virtual float SortDepth() const;
   unsigned Sequence() const { return sequence_; }
 
-  // Colour channels 0..1 → bytes for SDL.
-  static Uint8 ToByte(float channel);
+  // Colour channels 0..1 → bytes for the back end.
+  static uint8_t ToByte(float channel);
 
  private:
   unsigned sequence_;

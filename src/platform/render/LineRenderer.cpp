@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Transform.h"
+#include "platform/render/backend/RenderBackend.h"
 
 void LineRenderer::Fields(FieldSet<LineRenderer>& f) {
   f.Add("startPoint", &LineRenderer::startPoint);
@@ -28,8 +29,8 @@ Vec3 LineRenderer::WorldEnd() const {
 float LineRenderer::SortDepth() const { return 0.5f * (WorldStart().z + WorldEnd().z); }
 
 void LineRenderer::Draw(DrawContext& ctx) {
-  SDL_FPoint a = ctx.ToPixels(WorldStart());
-  SDL_FPoint b = ctx.ToPixels(WorldEnd());
+  Vec2 a = ctx.ToPixels(WorldStart());
+  Vec2 b = ctx.ToPixels(WorldEnd());
   float dx = b.x - a.x;
   float dy = b.y - a.y;
   float len = std::hypot(dx, dy);
@@ -44,5 +45,5 @@ void LineRenderer::Draw(DrawContext& ctx) {
                      {{b.x - nx, b.y - ny}, c, {0, 0}},
                      {{b.x + nx, b.y + ny}, c, {0, 0}}};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(ctx.sdl, nullptr, v, 4, indices, 6);
+  SDL_RenderGeometry(ctx.backend.renderer, nullptr, v, 4, indices, 6);
 }

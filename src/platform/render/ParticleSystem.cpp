@@ -5,8 +5,9 @@
 
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/render/SpriteCache.h"
-#include "platform/render/TextureDraw.h"
+#include "platform/render/backend/RenderBackend.h"
+#include "platform/render/backend/SpriteCache.h"
+#include "platform/render/backend/TextureDraw.h"
 
 void ParticleSystem::Fields(FieldSet<ParticleSystem>& f) {
   f.Add("playOnAwake", &ParticleSystem::playOnAwake);
@@ -100,9 +101,9 @@ void ParticleSystem::Draw(DrawContext& ctx) {
   for (const Particle& p : particles_) {
     float fade = p.lifetime > 0.0f ? 1.0f - p.age / p.lifetime : 0.0f;
     SDL_SetTextureAlphaMod(tex, ToByte(startColor.a * fade));
-    SDL_FPoint c = ctx.ToPixels(p.position);
+    Vec2 c = ctx.ToPixels(p.position);
     float s = static_cast<float>(px);
     SDL_FRect dst{c.x - s * 0.5f, c.y - s * 0.5f, s, s};
-    TextureDraw::Copy(ctx.sdl, tex, dst);
+    TextureDraw::Copy(ctx.backend.renderer, tex, dst);
   }
 }

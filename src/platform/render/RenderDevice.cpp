@@ -9,7 +9,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
-#include "platform/render/SoftwareBlit.h"
+#include "platform/render/backend/RenderBackend.h"
+#include "platform/render/backend/SoftwareBlit.h"
+#include "platform/render/backend/SpriteCache.h"
 
 RenderDevice* RenderDevice::current_ = nullptr;
 
@@ -57,7 +59,8 @@ bool DrawsOnTheCpu(SDL_Renderer* renderer) {
 }
 }  // namespace
 
-RenderDevice::RenderDevice(int width, int height) : width_(width), height_(height) {
+RenderDevice::RenderDevice(int width, int height)
+    : backend_(std::make_unique<RenderBackend>()), width_(width), height_(height) {
   if (width <= 0 || height <= 0)
     throw std::runtime_error("screen size must be positive, got " + std::to_string(width) + "x" +
                              std::to_string(height));
@@ -65,27 +68,28 @@ RenderDevice::RenderDevice(int width, int height) : width_(width), height_(heigh
 
 std::unique_ptr<RenderDevice> RenderDevice::CreateWindow(int width, int height, bool vsync) {
   std::unique_ptr<RenderDevice> d(new RenderDevice(width, height));
+  RenderBackend& b = *d->backend_;
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("SDL video");
   // A software renderer presents its window surface directly, not through a GL texture.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Point size = FitToDesktop(width, height);
-  d->window_ = SDL_CreateWindow("Tapway", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                SDL_WINDOW_SHOWN);
-  if (!d->window_) throw SdlFailure("window");
+  b.window = SDL_CreateWindow("Tapway", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                              SDL_WINDOW_SHOWN);
+  if (!b.window) throw SdlFailure("window");
   Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  d->renderer_ = HasGraphicsDevice() ? SDL_CreateRenderer(d->window_, -1, flags) : nullptr;
-  if (!d->renderer_ || DrawsOnTheCpu(d->renderer_)) {
+  b.renderer = HasGraphicsDevice() ? SDL_CreateRenderer(b.window, -1, flags) : nullptr;
+  if (!b.renderer || DrawsOnTheCpu(b.renderer)) {
     // OpenGL without a GPU is a slower, larger software renderer: use SDL's own.
-    SDL_DestroyRenderer(d->renderer_);
-    d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+    SDL_DestroyRenderer(b.renderer);
+    b.renderer = SDL_CreateRenderer(b.window, -1, SDL_RENDERER_SOFTWARE);
   }
-  if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, 0);
-  if (!d->renderer_) throw SdlFailure("renderer");
+  if (!b.renderer) b.renderer = SDL_CreateRenderer(b.window, -1, 0);
+  if (!b.renderer) throw SdlFailure("renderer");
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(d->renderer_, &info) == 0) Log::Info(std::string("Renderer: ") + info.name);
+  if (SDL_GetRendererInfo(b.renderer, &info) == 0) Log::Info(std::string("Renderer: ") + info.name);
   // Everything draws in the phone's pixels; SDL scales to the window and maps
   // mouse positions back to them.
-  SDL_RenderSetLogicalSize(d->renderer_, width, height);
+  SDL_RenderSetLogicalSize(b.renderer, width, height);
   d->Adopt();
   Screen::width = width;
   Screen::height = height;
@@ -95,12 +99,13 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindow(int width, int height, 
 
 std::unique_ptr<RenderDevice> RenderDevice::CreateOffscreen(int width, int height) {
   std::unique_ptr<RenderDevice> d(new RenderDevice(width, height));
+  RenderBackend& b = *d->backend_;
   // ARGB8888: the layout SDL's software blitter has its fast blending paths for.
-  d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!d->surface_) throw SdlFailure("off-screen surface");
-  d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
-  if (!d->renderer_) throw SdlFailure("software renderer");
-  SoftwareBlit::SetTarget(d->renderer_, d->surface_);
+  b.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!b.surface) throw SdlFailure("off-screen surface");
+  b.renderer = SDL_CreateSoftwareRenderer(b.surface);
+  if (!b.renderer) throw SdlFailure("software renderer");
+  SoftwareBlit::SetTarget(b.renderer, b.surface);
   d->Adopt();
   Screen::width = width;
   Screen::height = height;
@@ -111,22 +116,25 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateOffscreen(int width, int heigh
 RenderDevice::~RenderDevice() {
   if (current_ == this) current_ = nullptr;
   sprites_.reset();
-  if (renderer_) SoftwareBlit::ForgetTarget(renderer_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (surface_) SDL_FreeSurface(surface_);
-  if (window_) SDL_DestroyWindow(window_);
+  if (backend_->renderer) SoftwareBlit::ForgetTarget(backend_->renderer);
+  if (backend_->renderer) SDL_DestroyRenderer(backend_->renderer);
+  if (backend_->surface) SDL_FreeSurface(backend_->surface);
+  if (backend_->window) SDL_DestroyWindow(backend_->window);
 }
 
+bool RenderDevice::IsOffscreen() const { return backend_->window == nullptr; }
+
 void RenderDevice::Adopt() {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(backend_->renderer, SDL_BLENDMODE_BLEND);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  sprites_ = std::make_unique<SpriteCache>(renderer_);
+  sprites_ = std::make_unique<SpriteCache>(backend_->renderer);
 }
 
 void RenderDevice::BeginFrame(Color clear) {
   auto c = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  SDL_SetRenderDrawColor(renderer_, c(clear.r), c(clear.g), c(clear.b), 255);
-  if (!SoftwareBlit::Clear(renderer_, {c(clear.r), c(clear.g), c(clear.b), 255})) SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawColor(backend_->renderer, c(clear.r), c(clear.g), c(clear.b), 255);
+  if (!SoftwareBlit::Clear(backend_->renderer, {c(clear.r), c(clear.g), c(clear.b), 255}))
+    SDL_RenderClear(backend_->renderer);
   inFrame_ = true;
 }
 
@@ -135,7 +143,7 @@ void RenderDevice::Present() {
     WriteScreenshot(pendingScreenshot_);
     pendingScreenshot_.clear();
   }
-  SDL_RenderPresent(renderer_);
+  SDL_RenderPresent(backend_->renderer);
   inFrame_ = false;
 }
 
@@ -145,19 +153,19 @@ bool RenderDevice::Screenshot(const std::string& path) {
   return true;
 }
 
-void RenderDevice::SetVSync(bool on) { SDL_RenderSetVSync(renderer_, on ? 1 : 0); }
+void RenderDevice::SetVSync(bool on) { SDL_RenderSetVSync(backend_->renderer, on ? 1 : 0); }
 
 bool RenderDevice::WriteScreenshot(const std::string& path) const {
   // A window reads back at its real pixel size, which may be smaller than the phone's.
   float sx = 1.0f, sy = 1.0f;
-  if (window_) SDL_RenderGetScale(renderer_, &sx, &sy);
+  if (backend_->window) SDL_RenderGetScale(backend_->renderer, &sx, &sy);
   int w = std::max(1, static_cast<int>(width_ * sx + 0.5f));
   int h = std::max(1, static_cast<int>(height_ * sy + 0.5f));
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!shot) return false;
-  bool ok =
-      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-      IMG_SavePNG(shot, path.c_str()) == 0;
+  bool ok = SDL_RenderReadPixels(backend_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                 shot->pitch) == 0 &&
+            IMG_SavePNG(shot, path.c_str()) == 0;
   if (!ok) Log::Error("Screenshot " + path + " failed: " + SDL_GetError());
   SDL_FreeSurface(shot);
   return ok;
@@ -166,6 +174,6 @@ bool RenderDevice::WriteScreenshot(const std::string& path) const {
 Color RenderDevice::ReadPixel(int x, int y) const {
   Uint8 p[4] = {0, 0, 0, 0};
   SDL_Rect r{x, y, 1, 1};
-  SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, p, 4);
+  SDL_RenderReadPixels(backend_->renderer, &r, SDL_PIXELFORMAT_RGBA32, p, 4);
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 
 #include "platform/core/Vec.h"
-#include "platform/render/SpriteCache.h"
+
+class SpriteCache;
+struct RenderBackend;
 
 // Where frames are drawn: a desktop window that emulates a phone screen, or an
-// off-screen surface for tests and headless runs. Both hand the same
-// SDL_Renderer to every drawing path, so what tests see is what players see.
+// off-screen surface for tests and headless runs. Both hand the same back end
+// to every drawing path, so what tests see is what players see.
 class RenderDevice {
  public:
   // A portrait window titled "Tapway" with a logical size of width × height
@@ -25,11 +25,12 @@ class RenderDevice {
   RenderDevice(const RenderDevice&) = delete;
   RenderDevice& operator=(const RenderDevice&) = delete;
 
-  SDL_Renderer* Sdl() const { return renderer_; }
+  // The SDL objects, for the engine's own drawing code (render/backend/RenderBackend.h).
+  RenderBackend& Backend() const { return *backend_; }
   SpriteCache& Sprites() { return *sprites_; }
   int Width() const { return width_; }    // logical pixels
   int Height() const { return height_; }  // logical pixels
-  bool IsOffscreen() const { return window_ == nullptr; }
+  bool IsOffscreen() const;
 
   void BeginFrame(Color clear);
   // Shows the frame; a screenshot asked for while no frame was open is taken first.
@@ -47,9 +48,7 @@ class RenderDevice {
   bool WriteScreenshot(const std::string& path) const;
 
   static RenderDevice* current_;
-  SDL_Window* window_ = nullptr;
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<RenderBackend> backend_;
   std::unique_ptr<SpriteCache> sprites_;  // textures die before their renderer
   int width_;
   int height_;

@@ -48,7 +48,7 @@ std::vector<Drawable*> Renderer::CollectDrawables() {
 }
 
 void Renderer::DrawWorld(RenderDevice& device, const Camera& camera) {
-  DrawContext ctx{device.Sdl(), device.Sprites(), camera};
+  DrawContext ctx{device.Backend(), device.Sprites(), camera};
   for (Drawable* d : CollectDrawables()) d->Draw(ctx);
 }
 

@@ -37,6 +37,6 @@ void SpriteOutline::Draw(DrawContext& ctx) {
     SpriteRenderer::Quad shifted = q;
     shifted.rect.x += r * std::cos(a);
     shifted.rect.y += r * std::sin(a);
-    t->DrawPicture(ctx, shifted, SpriteCache::Variant::Silhouette, color);
+    t->DrawPicture(ctx, shifted, SpriteVariant::Silhouette, color);
   }
 }

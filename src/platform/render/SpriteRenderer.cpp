@@ -4,7 +4,9 @@
 
 #include "platform/core/Object.h"
 #include "platform/render/Camera.h"
-#include "platform/render/TextureDraw.h"
+#include "platform/render/backend/RenderBackend.h"
+#include "platform/render/backend/SpriteCache.h"
+#include "platform/render/backend/TextureDraw.h"
 
 void SpriteRenderer::Fields(FieldSet<SpriteRenderer>& f) {
   f.Add("sprite", &SpriteRenderer::sprite);
@@ -25,29 +27,28 @@ SpriteRenderer::Quad SpriteRenderer::ScreenQuad(const DrawContext& ctx) const {
   float ppu = ctx.PixelsPerUnit();
   float w = std::fabs(size.x) * ppu;
   float h = std::fabs(size.y) * ppu;
-  SDL_FPoint c = ctx.ToPixels(GetTransform().GetPosition());
-  bool fx = flipX != (size.x < 0.0f);
-  bool fy = flipY != (size.y < 0.0f);
-  int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+  Vec2 c = ctx.ToPixels(GetTransform().GetPosition());
   return {{c.x - w * 0.5f, c.y - h * 0.5f, w, h},
           -static_cast<double>(GetTransform().GetRotation()),
-          static_cast<SDL_RendererFlip>(flip),
+          flipX != (size.x < 0.0f),
+          flipY != (size.y < 0.0f),
           static_cast<int>(std::lround(w)),
           static_cast<int>(std::lround(h))};
 }
 
-void SpriteRenderer::DrawPicture(DrawContext& ctx, const Quad& q, SpriteCache::Variant variant,
-                                 Color tint) const {
+void SpriteRenderer::DrawPicture(DrawContext& ctx, const Quad& q, SpriteVariant variant, Color tint) const {
   SDL_Texture* t = ctx.sprites.Get(sprite.name, q.pixelWidth, q.pixelHeight, variant);
   if (!t) return;
   SDL_SetTextureColorMod(t, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
   SDL_SetTextureAlphaMod(t, ToByte(tint.a));
-  TextureDraw::Copy(ctx.sdl, t, q.rect, q.angle, nullptr, q.flip);
+  int flip = (q.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (q.mirrorY ? SDL_FLIP_VERTICAL : 0);
+  TextureDraw::Copy(ctx.backend.renderer, t, ToSdl(q.rect), q.angle, nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
 }
 
 void SpriteRenderer::Draw(DrawContext& ctx) {
   if (color.a <= 0.0f) return;
-  DrawPicture(ctx, ScreenQuad(ctx), SpriteCache::Variant::Picture, color);
+  DrawPicture(ctx, ScreenQuad(ctx), SpriteVariant::Picture, color);
 }
 
 WorldBounds SpriteRenderer::Bounds() const {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <SDL.h>
-
 #include "platform/content/FieldSet.h"
 #include "platform/render/Drawable.h"
-#include "platform/render/SpriteCache.h"
+#include "platform/render/PixelRect.h"
+#include "platform/render/SpriteVariant.h"
 
 // Draws an SVG sprite centred on its object, stretched to width × height
 // world units times the object's world scale, turned with its world rotation.
@@ -21,15 +20,16 @@ class SpriteRenderer : public Drawable {
 
   // Where the picture lands on screen this frame.
   struct Quad {
-    SDL_FRect rect;  // SDL pixels, y from the top
-    double angle;    // degrees clockwise, as SDL turns
-    SDL_RendererFlip flip;
+    PixelRect rect;
+    double angle;  // degrees clockwise, as the screen turns
+    bool mirrorX;
+    bool mirrorY;
     int pixelWidth;  // the raster size the screen needs
     int pixelHeight;
   };
   Quad ScreenQuad(const DrawContext& ctx) const;
   // Draws the sprite's picture (or its silhouette) into `quad` with the given tint.
-  void DrawPicture(DrawContext& ctx, const Quad& quad, SpriteCache::Variant variant, Color tint) const;
+  void DrawPicture(DrawContext& ctx, const Quad& quad, SpriteVariant variant, Color tint) const;
 
   void Draw(DrawContext& ctx) override;
   // World box around the turned, scaled picture.

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "platform/core/Object.h"
-#include "platform/render/TextureDraw.h"
+#include "platform/render/backend/RenderBackend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Shadow.h"
 
-Uint8 Graphic::ToByte(float channel) {
-  return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+uint8_t Graphic::ToByte(float channel) {
+  return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 Color Graphic::StateTint() const {
@@ -36,25 +36,13 @@ Vec2 Graphic::PivotPoint() const {
   return {r.x + r.width * pivot.x, r.y + r.height * pivot.y};
 }
 
-void Graphic::Blit(UiDrawContext& ctx, SDL_Texture* texture, const ScreenRect& dst, Vec2 offset) const {
-  SDL_FRect to = ctx.ToSdl(dst);
-  float turn = Turn();
-  if (turn == 0.0f) {
-    TextureDraw::Copy(ctx.sdl, texture, to);
-    return;
-  }
-  Vec2 p = PivotPoint() + offset;
-  SDL_FPoint centre{p.x - to.x, static_cast<float>(ctx.screenHeight) - p.y - to.y};
-  TextureDraw::Copy(ctx.sdl, texture, to, -turn, &centre);  // SDL turns clockwise
-}
-
 void Graphic::Fill(UiDrawContext& ctx, const ScreenRect& dst, Vec2 offset, Color tint) const {
   SDL_Color c{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
   float turn = Turn();
   if (turn == 0.0f) {
-    SDL_FRect to = ctx.ToSdl(dst);
-    SDL_SetRenderDrawColor(ctx.sdl, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(ctx.sdl, &to);
+    SDL_FRect to = ToSdl(ctx.ToPixels(dst));
+    SDL_SetRenderDrawColor(ctx.backend.renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(ctx.backend.renderer, &to);
     return;
   }
   Vec2 p = PivotPoint() + offset;
@@ -68,7 +56,7 @@ void Graphic::Fill(UiDrawContext& ctx, const ScreenRect& dst, Vec2 offset, Color
     v[i] = {{q.x, static_cast<float>(ctx.screenHeight) - q.y}, c, {0.0f, 0.0f}};
   }
   const int quad[] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(ctx.sdl, nullptr, v.data(), static_cast<int>(v.size()), quad, 6);
+  SDL_RenderGeometry(ctx.backend.renderer, nullptr, v.data(), static_cast<int>(v.size()), quad, 6);
 }
 
 void Graphic::Draw(UiDrawContext& ctx) {

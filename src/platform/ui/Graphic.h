@@ -1,20 +1,22 @@
 #pragma once
 
-#include <SDL.h>
+#include <cstdint>
 
 #include "platform/content/FieldSet.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vec.h"
+#include "platform/render/PixelRect.h"
 #include "platform/ui/UIRect.h"
 
 class SpriteCache;
+struct RenderBackend;
 
 // What a widget needs to draw itself.
 struct UiDrawContext {
-  SDL_Renderer* sdl;
+  RenderBackend& backend;
   SpriteCache& sprites;
-  int screenHeight;  // pixels, to turn y-from-the-bottom into SDL's y-from-the-top
-  SDL_FRect ToSdl(const ScreenRect& r) const {
+  int screenHeight;  // pixels, to turn y-from-the-bottom into the frame's y-from-the-top
+  PixelRect ToPixels(const ScreenRect& r) const {
     return {r.x, static_cast<float>(screenHeight) - r.y - r.height, r.width, r.height};
   }
 };
@@ -45,15 +47,13 @@ class Graphic : public Component {
   }
 
   static Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-  static Uint8 ToByte(float channel);
+  static uint8_t ToByte(float channel);
+
+  float Turn() const;       // degrees anticlockwise
+  Vec2 PivotPoint() const;  // screen pixels, y from the bottom
 
  protected:
   // `dst` in screen pixels (y from the bottom), already moved by `offset`;
-  // both draw turned with the widget.
-  void Blit(UiDrawContext& ctx, SDL_Texture* texture, const ScreenRect& dst, Vec2 offset) const;
+  // drawn turned with the widget (pictures: GraphicBlit).
   void Fill(UiDrawContext& ctx, const ScreenRect& dst, Vec2 offset, Color tint) const;
-
- private:
-  float Turn() const;       // degrees anticlockwise
-  Vec2 PivotPoint() const;  // screen pixels, y from the bottom
 };

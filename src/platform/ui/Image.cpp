@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "platform/render/SpriteCache.h"
+#include "platform/render/backend/SpriteCache.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/backend/GraphicBlit.h"
 
 void Image::Fields(FieldSet<Image>& f) {
   f.Add("sprite", &Image::sprite);
@@ -41,7 +42,7 @@ void Image::DrawGraphic(UiDrawContext& ctx, Color tint, Vec2 offset, bool silhou
     Fill(ctx, r, offset, tint);
     return;
   }
-  auto variant = silhouette ? SpriteCache::Variant::Silhouette : SpriteCache::Variant::Picture;
+  auto variant = silhouette ? SpriteVariant::Silhouette : SpriteVariant::Picture;
   const int w = static_cast<int>(std::lround(r.width)), h = static_cast<int>(std::lround(r.height));
   SDL_Texture* t = nullptr;
   if (sliceBorder > 0.0f && !preserveAspect) {
@@ -55,5 +56,5 @@ void Image::DrawGraphic(UiDrawContext& ctx, Color tint, Vec2 offset, bool silhou
   if (!t) return;
   SDL_SetTextureColorMod(t, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
   SDL_SetTextureAlphaMod(t, ToByte(tint.a));
-  Blit(ctx, t, r, offset);
+  GraphicBlit::Copy(*this, ctx, t, r, offset);
 }

@@ -7,8 +7,9 @@
 #include <utility>
 
 #include "platform/render/RenderDevice.h"
-#include "platform/ui/FontLibrary.h"
-#include "platform/ui/TextLayout.h"
+#include "platform/render/backend/RenderBackend.h"
+#include "platform/ui/backend/FontLibrary.h"
+#include "platform/ui/backend/TextLayout.h"
 
 namespace {
 // A read-out changes a few times a second; this many labels is plenty.
@@ -53,15 +54,15 @@ Cached Rasterise(SDL_Renderer* sdl, const std::string& text, int size) {
 
 void OverlayLabels::Paint(RenderDevice& device, const Overlay::LabelCall& label) {
   Cache& cache = TheCache();
-  if (cache.owner != device.Sdl()) {
+  if (cache.owner != device.Backend().renderer) {
     cache.labels.clear();  // textures of another renderer died with it
-    cache.owner = device.Sdl();
+    cache.owner = device.Backend().renderer;
   }
   auto key = std::make_pair(label.text, label.size);
   auto it = cache.labels.find(key);
   if (it == cache.labels.end()) {
     if (cache.labels.size() >= kKeep) cache.Drop();
-    it = cache.labels.emplace(key, Rasterise(device.Sdl(), label.text, label.size)).first;
+    it = cache.labels.emplace(key, Rasterise(device.Backend().renderer, label.text, label.size)).first;
   }
   const Cached& c = it->second;
   if (!c.texture) return;
@@ -69,7 +70,7 @@ void OverlayLabels::Paint(RenderDevice& device, const Overlay::LabelCall& label)
   SDL_SetTextureColorMod(c.texture, byte(label.color.r), byte(label.color.g), byte(label.color.b));
   SDL_SetTextureAlphaMod(c.texture, byte(label.color.a));
   SDL_FRect dst{label.x, label.y, static_cast<float>(c.width), static_cast<float>(c.height)};
-  SDL_RenderCopyF(device.Sdl(), c.texture, nullptr, &dst);
+  SDL_RenderCopyF(device.Backend().renderer, c.texture, nullptr, &dst);
 }
 
 int OverlayLabels::TextWidth(const std::string& text, int pixelSize) {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/RenderDevice.h"
-#include "platform/ui/FontLibrary.h"
-#include "platform/ui/TextLayout.h"
+#include "platform/render/backend/RenderBackend.h"
+#include "platform/ui/backend/FontLibrary.h"
+#include "platform/ui/backend/GraphicBlit.h"
+#include "platform/ui/backend/TextLayout.h"
+#include "platform/ui/backend/TextTexture.h"
 
 namespace {
 int totalRenders = 0;
@@ -32,16 +34,14 @@ void Text::Fields(FieldSet<Text>& f) {
 
 int Text::TotalRenders() { return totalRenders; }
 
+Text::Text() = default;
 Text::~Text() { ReleaseTexture(); }
 
 void Text::ReleaseTexture() {
-  // A texture dies with its renderer; only a live one may be asked to free it.
-  RenderDevice* d = RenderDevice::Current();
-  if (texture_ && d && d->Sdl() == textureOwner_) SDL_DestroyTexture(texture_);
-  texture_ = nullptr;
+  if (texture_) texture_->Release();
 }
 
-Text::Layout Text::Current(SDL_Renderer* sdl) const {
+Text::Layout Text::Current(const RenderBackend& backend) const {
   ScreenRect r = Rect();
   auto* rect = GetComponent<UIRect>();
   float unit = rect ? rect->UnitScale() : 1.0f;
@@ -55,7 +55,7 @@ Text::Layout Text::Current(SDL_Renderer* sdl) const {
           static_cast<int>(std::lround(unit * 1000.0f)),
           lineSpacing,
           alignment,
-          sdl};
+          backend.renderer};
 }
 
 int Text::ChooseSize(const Layout& l, float unit) {
@@ -72,7 +72,7 @@ int Text::ChooseSize(const Layout& l, float unit) {
   return lo;
 }
 
-void Text::Rasterise(const Layout& l, float unit) {
+void Text::Rasterise(const Layout& l, float unit, const RenderBackend& backend) {
   ReleaseTexture();
   lines_.clear();
   resolvedSize_ = ChooseSize(l, unit);
@@ -84,37 +84,39 @@ void Text::Rasterise(const Layout& l, float unit) {
   if (!s) return;
   ++renderCount_;
   ++totalRenders;
-  texture_ = SDL_CreateTextureFromSurface(l.sdl, s);
-  textureOwner_ = l.sdl;
+  if (!texture_) texture_ = std::make_unique<TextTexture>();
+  texture_->texture = SDL_CreateTextureFromSurface(backend.renderer, s);
+  texture_->owner = backend.renderer;
   textureWidth_ = s->w;
   textureHeight_ = s->h;
   SDL_FreeSurface(s);
-  if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  if (texture_->texture) SDL_SetTextureBlendMode(texture_->texture, SDL_BLENDMODE_BLEND);
 }
 
-void Text::Refresh(SDL_Renderer* sdl) {
-  Layout now = Current(sdl);
+void Text::Refresh(const RenderBackend& backend) {
+  Layout now = Current(backend);
   if (laidOut_ && now == last_) return;
-  Rasterise(now, now.unitMilli / 1000.0f);
+  Rasterise(now, now.unitMilli / 1000.0f, backend);
   last_ = now;
   laidOut_ = true;
 }
 
-SDL_Point Text::Placement(const ScreenRect& r) const {
+Vec2 Text::Placement(const ScreenRect& r) const {
   float h = Horizontal(alignment);
   float v = Vertical(alignment);
   float x = r.x + (r.width - textureWidth_) * h;
   float top = r.y + r.height - (r.height - textureHeight_) * v;  // y from the bottom
-  return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(top))};
+  return {std::round(x), std::round(top)};
 }
 
 void Text::DrawGraphic(UiDrawContext& ctx, Color tint, Vec2 offset, bool) {
-  Refresh(ctx.sdl);
-  if (!texture_ || tint.a <= 0.0f) return;
-  SDL_Point at = Placement(Rect());
+  Refresh(ctx.backend);
+  SDL_Texture* texture = texture_ ? texture_->texture : nullptr;
+  if (!texture || tint.a <= 0.0f) return;
+  Vec2 at = Placement(Rect());
   ScreenRect dst{at.x + offset.x, at.y - textureHeight_ + offset.y, static_cast<float>(textureWidth_),
                  static_cast<float>(textureHeight_)};
-  SDL_SetTextureColorMod(texture_, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-  SDL_SetTextureAlphaMod(texture_, ToByte(tint.a));
-  Blit(ctx, texture_, dst, offset);
+  SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+  SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
+  GraphicBlit::Copy(*this, ctx, texture, dst, offset);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/content/FieldSet.h"
 #include "platform/ui/Graphic.h"
+
+struct TextTexture;
 
 enum class TextAnchor {
   UpperLeft,
@@ -41,10 +42,11 @@ class Text : public Graphic {
 
   static void Fields(FieldSet<Text>& f);
 
+  Text();
   ~Text() override;
   void DrawGraphic(UiDrawContext& ctx, Color tint, Vec2 offset, bool silhouette) override;
   // Lays the text out now if anything changed (drawing does it on its own).
-  void Refresh(SDL_Renderer* sdl);
+  void Refresh(const RenderBackend& backend);
 
   int RenderCount() const { return renderCount_; }    // times this text was rasterised
   static int TotalRenders();                          // the same for all texts
@@ -60,19 +62,18 @@ class Text : public Graphic {
     int unitMilli;      // scale × 1000
     float lineSpacing;
     TextAnchor alignment;
-    SDL_Renderer* sdl;
+    const void* renderer;  // which one the picture is made for, compared only
     bool operator==(const Layout&) const = default;
   };
-  Layout Current(SDL_Renderer* sdl) const;
+  Layout Current(const RenderBackend& backend) const;
   int ChooseSize(const Layout& l, float unit);
-  void Rasterise(const Layout& l, float unit);
+  void Rasterise(const Layout& l, float unit, const RenderBackend& backend);
   void ReleaseTexture();
-  SDL_Point Placement(const ScreenRect& r) const;
+  Vec2 Placement(const ScreenRect& r) const;  // whole pixels
 
   Layout last_{};
   bool laidOut_ = false;
-  SDL_Texture* texture_ = nullptr;
-  SDL_Renderer* textureOwner_ = nullptr;
+  std::unique_ptr<TextTexture> texture_;  // made at the first rasterisation
   int textureWidth_ = 0;
   int textureHeight_ = 0;
   int renderCount_ = 0;

@@ -10,6 +10,7 @@
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/backend/RenderBackend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -68,14 +69,14 @@ Graphic* UiSystem::HitTest(Vec2 screen) const {
 }
 
 void UiSystem::Draw(RenderDevice& device) {
-  UiDrawContext ctx{device.Sdl(), device.Sprites(), device.Height()};
+  UiDrawContext ctx{device.Backend(), device.Sprites(), device.Height()};
   for (const Entry& e : CollectGraphics()) {
     SDL_Rect clip{static_cast<int>(e.clip.x), static_cast<int>(device.Height() - e.clip.y - e.clip.height),
                   static_cast<int>(e.clip.width + 0.5f), static_cast<int>(e.clip.height + 0.5f)};
-    SDL_RenderSetClipRect(device.Sdl(), &clip);
+    SDL_RenderSetClipRect(device.Backend().renderer, &clip);
     e.graphic->Draw(ctx);
   }
-  SDL_RenderSetClipRect(device.Sdl(), nullptr);
+  SDL_RenderSetClipRect(device.Backend().renderer, nullptr);
 }
 
 bool UiSystem::HandlePointer(int fingerIndex, Vec2 screen, PointerPhase phase) {

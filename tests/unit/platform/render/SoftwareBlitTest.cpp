@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 
-#include "platform/render/SoftwareBlit.h"
-#include "platform/render/TextureDraw.h"
+#include "platform/render/backend/SoftwareBlit.h"
+#include "platform/render/backend/TextureDraw.h"
 
 namespace {
 struct Case {

@@ -1,5 +1,6 @@
 #include "RenderTestSupport.h"
-#include "platform/render/SpriteCache.h"
+#include "platform/render/backend/RenderBackend.h"
+#include "platform/render/backend/SpriteCache.h"
 
 namespace {
 using SpriteCacheTest = RenderFixture;
@@ -72,7 +73,7 @@ TEST_F(SlicedSpriteTest, BandKeepsItsWidthOnATallPicture) {
   SDL_Texture* t = device->Sprites().GetSliced("frame", 60, 180, 10.0f, 6);
   ASSERT_NE(t, nullptr);
   SDL_FRect whole{0, 0, 60, 180};
-  SDL_RenderCopyF(device->Sdl(), t, nullptr, &whole);
+  SDL_RenderCopyF(device->Backend().renderer, t, nullptr, &whole);
   const Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
   // Stretched whole, the band would be 18 pixels high at top and bottom.
   const struct {

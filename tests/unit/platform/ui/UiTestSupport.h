@@ -17,9 +17,9 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/FontLibrary.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/backend/FontLibrary.h"
 
 // An off-screen phone of 540 × 960 pixels (half the reference size, so one
 // reference pixel is half a screen pixel), a black camera background, a

@@ -1,8 +1,8 @@
-#include "platform/render/TextureDraw.h"
+#include "platform/render/backend/TextureDraw.h"
 
 #include <cmath>
 
-#include "platform/render/SoftwareBlit.h"
+#include "platform/render/backend/SoftwareBlit.h"
 
 namespace {
 // Within a pixel of the texture's own size: draw it at exactly that size, on whole pixels, same centre.

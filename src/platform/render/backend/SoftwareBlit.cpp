@@ -1,4 +1,4 @@
-#include "platform/render/SoftwareBlit.h"
+#include "platform/render/backend/SoftwareBlit.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -1,4 +1,4 @@
-#include "platform/render/GlowBlit.h"
+#include "platform/render/backend/GlowBlit.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -10,7 +10,7 @@
 #include <list>
 #include <vector>
 
-#include "platform/render/SoftwareBlit.h"
+#include "platform/render/backend/SoftwareBlit.h"
 
 namespace {
 constexpr size_t kMaxDiscs = 40;  // a pulsing light walks through a dozen or two sizes

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "platform/core/Vec.h"
+#include "platform/render/SpriteVariant.h"
 
 // SVG sprites rasterised once per pixel size and kept as textures. A name
 // stands for content/sprites/NAME.svg. A missing or broken picture is reported
 // once, with its name, and draws as nothing.
 class SpriteCache {
  public:
-  enum class Variant { Picture, Silhouette };  // silhouette: white where the picture is opaque
+  using Variant = SpriteVariant;
 
   explicit SpriteCache(SDL_Renderer* renderer);
   ~SpriteCache();

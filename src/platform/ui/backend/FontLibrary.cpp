@@ -1,4 +1,4 @@
-#include "platform/ui/FontLibrary.h"
+#include "platform/ui/backend/FontLibrary.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/render/SpriteCache.h"
+#include "platform/render/backend/SpriteCache.h"
 
 #include <SDL_image.h>
 
@@ -9,8 +9,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
-#include "platform/render/GlowBlit.h"
-#include "platform/render/SoftwareBlit.h"
+#include "platform/render/backend/GlowBlit.h"
+#include "platform/render/backend/SoftwareBlit.h"
 
 namespace {
 bool IsSoftware(SDL_Renderer* renderer) {

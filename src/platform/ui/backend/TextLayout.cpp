@@ -1,4 +1,4 @@
-#include "platform/ui/TextLayout.h"
+#include "platform/ui/backend/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>

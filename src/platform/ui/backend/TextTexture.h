@@ -1,0 +1,12 @@
+#pragma once
+
+#include <SDL.h>
+
+// The picture of a text: a texture of the renderer that made it, which only a
+// live renderer may be asked to free.
+struct TextTexture {
+  SDL_Texture* texture = nullptr;
+  SDL_Renderer* owner = nullptr;
+  // Frees the texture while its renderer is still the device's, and forgets it either way.
+  void Release();
+};
