@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/ChunkDecoder.h"
 #include "platform/audio/SoundFileInfo.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -23,7 +24,25 @@ AudioClip::AudioClip(std::string name, float length, Mix_Chunk* chunk)
     : name_(std::move(name)), length_(length), chunk_(chunk) {}
 
 AudioClip::~AudioClip() {
+  decoder_.reset();  // stops a decoding that is still under way
   if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+void AudioClip::TakeDecoded() const {
+  if (!decoder_ || !decoder_->Done()) return;
+  chunk_ = decoder_->Take();
+  if (!chunk_) Log::Error("Sound " + file_.string() + " cannot be decoded: " + decoder_->Error());
+  decoder_.reset();
+}
+
+Mix_Chunk* AudioClip::Chunk() const {
+  TakeDecoded();
+  return chunk_;
+}
+
+bool AudioClip::Decoding() const {
+  TakeDecoded();
+  return decoder_ != nullptr;
 }
 
 std::filesystem::path AudioClip::PathFor(std::string_view name) {
@@ -62,11 +81,15 @@ AudioClip* AudioClip::Read(const std::string& name) {
     return nullptr;
   }
   Mix_Chunk* chunk = nullptr;
-  if (!AudioSystem::IsSilent()) {
+  bool music = name.rfind("music/", 0) == 0;
+  if (!AudioSystem::IsSilent() && !music) {
     chunk = Mix_LoadWAV(path.string().c_str());
     if (!chunk) Log::Error("Sound " + path.string() + " cannot be decoded: " + Mix_GetError());
   }
-  return new AudioClip(name, static_cast<float>(*length), chunk);
+  auto* clip = new AudioClip(name, static_cast<float>(*length), chunk);
+  clip->file_ = path;
+  if (!AudioSystem::IsSilent() && music) clip->decoder_ = std::make_unique<ChunkDecoder>(path);
+  return clip;
 }
 
 AudioClip* AudioClip::AddSilent(std::string name, float seconds) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 struct Mix_Chunk;
+class ChunkDecoder;
 
 // A sound loaded once per name and shared by every source that plays it.
 // Names are those of content fields: "swish" is content/sounds/swish.wav (or
@@ -16,8 +18,11 @@ class AudioClip {
   AudioClip& operator=(const AudioClip&) = delete;
 
   const std::string& Name() const { return name_; }
-  float Length() const { return length_; }     // seconds
-  Mix_Chunk* Chunk() const { return chunk_; }  // null in the silent back end
+  float Length() const { return length_; }  // seconds
+  // Null in the silent back end, and while music still decodes.
+  Mix_Chunk* Chunk() const;
+  // Music decodes on the side: true until its chunk (or its failure) is in.
+  bool Decoding() const;
 
   // Cached. nullptr, with one log line, when no file of that name can be read.
   static AudioClip* Load(std::string_view name);
@@ -30,8 +35,11 @@ class AudioClip {
  private:
   AudioClip(std::string name, float length, Mix_Chunk* chunk);
   static AudioClip* Read(const std::string& name);
+  void TakeDecoded() const;
 
   std::string name_;
   float length_ = 0.0f;
-  Mix_Chunk* chunk_ = nullptr;
+  mutable Mix_Chunk* chunk_ = nullptr;
+  std::filesystem::path file_;
+  mutable std::unique_ptr<ChunkDecoder> decoder_;
 };
