@@ -111,7 +111,7 @@ CHAPTERS = [
     (161, 200, "teleporters, faster tops", ["tap", "teleporter", "fast", "spintop", "sticky", "teleporter"],
      {"top": "spintop_medium", "new": "teleporter", "no_shortcuts": True}),
     (201, 250, "keys and barriers", ["tap", "fast", "destructible", "sticky", "rotating", "spintop", "teleporter",
-                                     "key"], {"tall": True, "new": "key", "barrier": True, "no_shortcuts": True, "enemies_from": None}),
+                                     "key"], {"tall": True, "new": "key", "barrier": True, "no_shortcuts": True, "enemies_from": 226}),
     (251, 275, "swipe signs", ["swipe", "swipe", "tap", "spintop"], {"new": "swipe"}),
     (276, 300, "swipe and tap together", ["swipe", "tap", "sticky", "fast", "spintop"], {}),
     (301, 350, "automatic signs", ["automatic", "tap", "swipe", "spintop"], {"new": "automatic"}),

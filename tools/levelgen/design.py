@@ -563,7 +563,7 @@ def add_enemies(game, desc, actions, rng, count, clearance):
     for f in frames[:40]:
         if placed >= count:
             break
-        e = patrol_across(desc, t[f][0], t[f][1], rng)
+        e = patrol_across(desc, t[f][0], t[f][1], f, rng)
         if e is None:
             continue
         desc["elements"].append(e)
@@ -580,19 +580,32 @@ def crosses_upwards(t, f):
     return None not in (a[0], b[0]) and b[1] - a[1] > 0.25 and abs(b[0] - a[0]) < 0.05
 
 
-def patrol_across(desc, x, y, rng):
-    """An enemy whose track crosses (x, y) sideways, with nothing else on its line."""
-    w = round(rng.uniform(0.6, 1.2), 2)
-    cx = x + rng.choice([-1, 1]) * rng.uniform(0, 0.6 * w)
-    cx = round(max(-2.2 + w + ENEMY_R, min(2.2 - w - ENEMY_R, cx)), 3)
-    if abs(cx - x) > w or y < -2.6 or y > desc["screens"] * 10 - 5 - 2.4 or in_barrier_band(desc, y):
+def patrol_across(desc, x, y, f, rng):
+    """An enemy whose track crosses (x, y) sideways and that is at the far end of it at frame f, with
+    nothing else on its line. It first travels to the left end, then bounces between the ends."""
+    w = round(rng.uniform(0.8, 1.2), 2)
+    for side in rng.sample([-1, 1], 2):
+        cx = round(x + side * 0.7 * w, 3)  # the far end, cx + side * w, lies 1.7 w from the way
+        if abs(cx) + w + ENEMY_R > 2.2:
+            continue
+        first = 1 if side < 0 else 3  # quarter periods until it first reaches that end
+        k = 0
+        while w * (first + 4 * k) * 60.0 / f < 1.2:
+            k += 1
+        speed = round(w * (first + 4 * k) * 60.0 / f, 3)
+        if speed > 3.5:
+            continue
+        break
+    else:
+        return None
+    if y < -2.6 or y > desc["screens"] * 10 - 5 - 2.4 or in_barrier_band(desc, y):
         return None
     for e in desc["elements"]:
         if abs(e["at"][1] - y) < 0.75 and cx - w - 0.8 < e["at"][0] < cx + w + 0.8:
             return None
     n = sum(1 for e in desc["elements"] if e["id"].startswith("N")) + 1
     return {"id": "N%02d" % n, "template": "enemy", "at": [cx, round(y, 3)],
-            "fields": {"direction": "Horizontal", "moveSpeed": rng.choice([1.5, 2.0, 2.5]), "pos1": w, "pos2": w}}
+            "fields": {"direction": "Horizontal", "moveSpeed": speed, "pos1": w, "pos2": w}}
 
 
 def slips_past(trace, need, shift=8):
@@ -613,7 +626,7 @@ def slips_past(trace, need, shift=8):
 
 # ---------------------------------------------------------------- keys and barriers
 
-BARRIER_BAND = 0.6  # half the height, around a barrier's line, that holds nothing else
+BARRIER_BAND = 0.75  # half the height, around a barrier's line, that holds nothing else
 
 
 def in_barrier_band(desc, y, band=BARRIER_BAND):
@@ -694,7 +707,7 @@ def place_key(desc, t, role, rng):
         x, y = t[f][col], t[f][col + 1]
         if x is None or abs(x) > 1.9 or abs(y) > 3.0:
             continue
-        if not clear_of(x, y, desc["elements"], 0.75):
+        if not clear_of(x, y, desc["elements"], 0.85):
             continue
         if any(row[other] is not None and math.hypot(row[other] - x, row[other + 1] - y) < 0.75 for row in t):
             continue
