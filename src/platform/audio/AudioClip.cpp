@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundFileInfo.h"
+#include "platform/audio/backend/ClipSamples.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 
@@ -19,12 +20,10 @@ std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>& Cache() {
 }
 }  // namespace
 
-AudioClip::AudioClip(std::string name, float length, Mix_Chunk* chunk)
-    : name_(std::move(name)), length_(length), chunk_(chunk) {}
+AudioClip::AudioClip(std::string name, float length, std::unique_ptr<ClipSamples> samples)
+    : name_(std::move(name)), length_(length), samples_(std::move(samples)) {}
 
-AudioClip::~AudioClip() {
-  if (chunk_) Mix_FreeChunk(chunk_);
-}
+AudioClip::~AudioClip() = default;
 
 std::filesystem::path AudioClip::PathFor(std::string_view name) {
   bool music = name.rfind("music/", 0) == 0;
@@ -61,12 +60,14 @@ AudioClip* AudioClip::Read(const std::string& name) {
     Log::Error("Sound " + path.string() + " cannot be read");
     return nullptr;
   }
-  Mix_Chunk* chunk = nullptr;
+  std::unique_ptr<ClipSamples> samples;
   if (!AudioSystem::IsSilent()) {
-    chunk = Mix_LoadWAV(path.string().c_str());
-    if (!chunk) Log::Error("Sound " + path.string() + " cannot be decoded: " + Mix_GetError());
+    if (Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str()))
+      samples = std::make_unique<ClipSamples>(chunk);
+    else
+      Log::Error("Sound " + path.string() + " cannot be decoded: " + Mix_GetError());
   }
-  return new AudioClip(name, static_cast<float>(*length), chunk);
+  return new AudioClip(name, static_cast<float>(*length), std::move(samples));
 }
 
 AudioClip* AudioClip::AddSilent(std::string name, float seconds) {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
-struct Mix_Chunk;
+class ClipSamples;
 
 // A sound loaded once per name and shared by every source that plays it.
 // Names are those of content fields: "swish" is content/sounds/swish.wav (or
@@ -16,8 +17,8 @@ class AudioClip {
   AudioClip& operator=(const AudioClip&) = delete;
 
   const std::string& Name() const { return name_; }
-  float Length() const { return length_; }     // seconds
-  Mix_Chunk* Chunk() const { return chunk_; }  // null in the silent back end
+  float Length() const { return length_; }                       // seconds
+  const ClipSamples* Samples() const { return samples_.get(); }  // null in the silent back end
 
   // Cached. nullptr, with one log line, when no file of that name can be read.
   static AudioClip* Load(std::string_view name);
@@ -28,10 +29,10 @@ class AudioClip {
   static void ClearCache();
 
  private:
-  AudioClip(std::string name, float length, Mix_Chunk* chunk);
+  AudioClip(std::string name, float length, std::unique_ptr<ClipSamples> samples);
   static AudioClip* Read(const std::string& name);
 
   std::string name_;
   float length_ = 0.0f;
-  Mix_Chunk* chunk_ = nullptr;
+  std::unique_ptr<ClipSamples> samples_;
 };

@@ -49,7 +49,7 @@ void AudioSource::Play() {
   startClock_ = AudioSystem::Clock();
   state_ = State::Playing;
   ++playCount_;
-  channel_ = AudioSystem::PlayChunk(c->Chunk(), loop, volume, this);
+  channel_ = AudioSystem::Play(c->Samples(), loop, volume, this);
 }
 
 void AudioSource::Pause() {

@@ -23,7 +23,7 @@ TEST_F(AudioSystemTest, DeviceBackEndDecodesAndPlays) {
   EXPECT_FALSE(AudioSystem::IsSilent());
   AudioClip* tick = AudioClip::Load("tick");
   ASSERT_NE(tick, nullptr);
-  EXPECT_NE(tick->Chunk(), nullptr);
+  EXPECT_NE(tick->Samples(), nullptr);
   EXPECT_NEAR(tick->Length(), 0.5f, 1e-6f);
   EXPECT_EQ(AudioClip::Load("tick"), tick);  // cached
 
@@ -70,7 +70,7 @@ TEST_F(AudioSystemTest, NoDeviceMeansSilentPlayWithOneLogLine) {
   auto* s = scene.CreateObject("Speaker").AddComponent<AudioSource>();
   s->SetClip("tick");
   s->Play();
-  EXPECT_EQ(AudioClip::Load("tick")->Chunk(), nullptr);
+  EXPECT_EQ(AudioClip::Load("tick")->Samples(), nullptr);
   EXPECT_TRUE(s->IsPlaying());
   Time::Advance(0.25f);
   Time::Advance(0.25f);
