@@ -124,6 +124,8 @@ void StartBenchEngine(bool drawing) {
   Engine::Setup setup;
   setup.headless = true;
   setup.drawing = drawing;
+  setup.width = 1080;  // a tall phone, as the fixture levels are drawn
+  setup.height = 2340;
   setup.contentDir = BenchContentDir().string();
   setup.dataDir = (std::filesystem::temp_directory_path() / "tapway_bench_data").string();
   std::string error;

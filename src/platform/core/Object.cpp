@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "platform/core/ComponentType.h"
+#include "platform/core/MovedObjects.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -28,6 +29,7 @@ Object::Object(Scene& scene, std::string n)
 }
 
 Object::~Object() {
+  MovedObjects::Forget(*this);
   LiveObjects().erase(this);
   LiveTransforms().erase(&transform);
 }
@@ -63,6 +65,7 @@ void Object::Unwatch(ObjectWatcher& watcher) {
     if (*link != &watcher) continue;
     *link = watcher.nextWatcher_;
     watcher.nextWatcher_ = nullptr;
+    if (!watchers_) MovedObjects::Forget(*this);
     return;
   }
 }

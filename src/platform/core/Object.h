@@ -28,6 +28,17 @@ class Object {
   int layer = 0;  // 0..31, for line-cast masks
   Transform transform{*this};
 
+ private:
+  // Read on every move and every frame: kept beside the transform.
+  Object* parent_ = nullptr;
+  ObjectWatcher* watchers_ = nullptr;
+  unsigned movedRound_ = 0;  // MovedObjects' round in which this object was noted
+  int movedNote_ = -1;       // its place in MovedObjects' list during that round
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // this object and all its parents are active (destruction aside)
+  bool destroyed_ = false;
+
+ public:
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const { return activeInHierarchy_ && !destroyed_; }
   void SetActive(bool active);
@@ -98,6 +109,7 @@ class Object {
   friend class Scene;
   friend class SceneManager;
   friend class Transform;
+  friend class MovedObjects;
   void MarkPoseChanged();
   void TellPoseChanged() const;
   void TellActivityChanged() const;
@@ -107,16 +119,11 @@ class Object {
   Component* Attach(std::unique_ptr<Component> c, const ComponentType& type);
 
   Scene* scene_;
-  Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = true;  // this object and all its parents are active (destruction aside)
-  bool destroyed_ = false;
   bool persistent_ = false;
   bool building_ = false;  // set while the loader fills fields, so Awake waits
   std::shared_ptr<Object* const> lifeToken_;
-  ObjectWatcher* watchers_ = nullptr;
 };
 
 template <class T>

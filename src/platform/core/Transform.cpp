@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/MovedObjects.h"
 #include "platform/core/Object.h"
 
 namespace {
@@ -16,7 +17,7 @@ Vec3 Rotate(Vec3 v, float degrees) {
 
 void Transform::MarkChanged() {
   poseVersion_ = ++nextPoseVersion;
-  owner_.TellPoseChanged();
+  if (owner_.watchers_) MovedObjects::Note(owner_);
   for (Object* child : owner_.Children()) child->transform.MarkChanged();
 }
 

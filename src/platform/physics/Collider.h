@@ -64,6 +64,7 @@ class Collider : public Component, private ObjectWatcher {
   void PoseChanged() override { MarkChanged(); }
   void ActivityChanged() override { MarkChanged(); }
 
+  int registryIndex_ = -1;  // first, beside the watcher's link: a move reads both
   bool isTrigger_ = false;
   Vec2 offset_{};
   b2Body* body_ = nullptr;
@@ -75,5 +76,4 @@ class Collider : public Component, private ObjectWatcher {
   Vec3 builtScale_{1.0f, 1.0f, 1.0f};
   bool builtTrigger_ = false;
   bool silent_ = false;  // set while the body leaves unseen (deactivated or destroyed)
-  int registryIndex_ = -1;
 };

@@ -4,9 +4,11 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
+#include <algorithm>
 #include <bit>
 
 #include "platform/core/Log.h"
+#include "platform/core/MovedObjects.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -103,6 +105,22 @@ void PhysicsWorld::Step(float) {
 }
 
 void PhysicsWorld::Sync() {
+  // When a good part of the world moved, one walk over all colliders is cheaper
+  // than hearing of each move; colliders that did not change are left as they are.
+  if (MovedObjects::Count() * 4 >= colliders_.size())
+    SyncAll();
+  else
+    SyncMarked();
+}
+
+void PhysicsWorld::SyncAll() {
+  MovedObjects::Drop();
+  std::fill(changed_.begin(), changed_.end(), 0);
+  for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+}
+
+void PhysicsWorld::SyncMarked() {
+  MovedObjects::TellWatchers();
   // In registry order, as Box2D's pair search depends on the order of the moves.
   for (size_t w = 0; w < changed_.size(); ++w) {
     while (uint64_t bits = changed_[w]) {

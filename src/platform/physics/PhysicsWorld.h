@@ -52,6 +52,8 @@ class PhysicsWorld {
  private:
   PhysicsWorld();
   void MakeWorld();
+  void SyncAll();
+  void SyncMarked();
   void SyncCollider(Collider& c);
   void Disable(Collider& c, bool silent);
   void CreateBody(Collider& c);

@@ -180,29 +180,80 @@ struct Picture {
 };
 
 #if defined(__SSE2__)
-// The four texels around (u, v) mixed as Picture::Inside mixes them, to the same bytes, and
-// blended onto `dst`: the whole cost of a turned picture, so one pixel in 16-bit lanes.
-inline void BlendInside(const Picture& picture, int u, int v, Uint32& dst, const Tint& tint) {
+// The top-left of the four texels around (u, v), read left to right, with the weights of the
+// right and lower ones and the step to the lower row.
+inline const Uint32* Corner(const Picture& picture, int u, int v, int& wx, int& wy, int& down) {
   int x = u >> 16, y = v >> 16;
-  int wx = (u >> 8) & 0xff, wy = (v >> 8) & 0xff;
-  int dy = picture.pitch;
-  if (picture.flipX) x = picture.w - 2 - x, wx = 256 - wx;  // the pair read left to right
-  if (picture.flipY) y = picture.h - 1 - y, dy = -dy;
-  const Uint32* top = picture.pixels + y * picture.pitch + x;
-  const Uint32* bottom = top + dy;
+  wx = (u >> 8) & 0xff, wy = (v >> 8) & 0xff;
+  down = picture.pitch;
+  if (picture.flipX) x = picture.w - 2 - x, wx = 256 - wx;
+  if (picture.flipY) y = picture.h - 1 - y, down = -down;
+  return picture.pixels + y * picture.pitch + x;
+}
+
+// Two neighbouring screen pixels at (u, v) and one step on, each mixed from its four texels as
+// Picture::Inside mixes them, to the same bytes, and blended onto dst[0..1]. This is the whole
+// cost of a turned picture, so the two go through the 16-bit lanes together.
+inline void BlendInsidePair(const Picture& picture, int u, int v, int stepU, int stepV, Uint32* dst,
+                            const Tint& tint) {
+  int wxA, wyA, wxB, wyB, down;
+  const Uint32* a = Corner(picture, u, v, wxA, wyA, down);
+  const Uint32* b = Corner(picture, u + stepU, v + stepV, wxB, wyB, down);
+  if (((a[0] | a[1] | a[down] | a[down + 1] | b[0] | b[1] | b[down] | b[down + 1]) >> 24) == 0) return;
+  const __m128i zero = _mm_setzero_si128();
+  auto pairOf = [](const Uint32* p, const Uint32* q) {
+    return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)));
+  };
+  auto across = [](int w) {
+    short l = static_cast<short>(256 - w), r = static_cast<short>(w);
+    return _mm_set_epi16(r, r, r, r, l, l, l, l);
+  };
+  const __m128i weightA = across(wxA), weightB = across(wxB);
+  // Each row's two texels mixed across: pixel A in the low four lanes, B in the high four.
+  auto mixAcross = [&](__m128i texels) {
+    __m128i ta = _mm_mullo_epi16(_mm_unpacklo_epi8(texels, zero), weightA);
+    __m128i tb = _mm_mullo_epi16(_mm_unpackhi_epi8(texels, zero), weightB);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(ta, tb), _mm_unpackhi_epi64(ta, tb)), 8);
+  };
+  const __m128i upper = mixAcross(pairOf(a, b)), lower = mixAcross(pairOf(a + down, b + down));
+  const short ya = static_cast<short>(wyA), yb = static_cast<short>(wyB);
+  const __m128i weightDown = _mm_set_epi16(yb, yb, yb, yb, ya, ya, ya, ya);
+  const __m128i weightUp = _mm_sub_epi16(_mm_set1_epi16(256), weightDown);
+  const __m128i texels =
+      _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(upper, weightUp), _mm_mullo_epi16(lower, weightDown)), 8);
+  auto* out = reinterpret_cast<__m128i*>(dst);
+  if ((a[0] & a[1] & a[down] & a[down + 1] & b[0] & b[1] & b[down] & b[down + 1]) >> 24 == 255 &&
+      tint.a == 255 && tint.Plain()) {
+    _mm_storel_epi64(out, _mm_packus_epi16(texels, zero));  // opaque all round
+    return;
+  }
+  const short r = static_cast<short>(tint.r), g = static_cast<short>(tint.g), bl = static_cast<short>(tint.b);
+  const __m128i colour = _mm_set_epi16(255, r, g, bl, 255, r, g, bl);
+  const __m128i alpha = _mm_set1_epi16(static_cast<short>(tint.a));
+  // A pixel whose texels are all clear blends to the destination's own bytes.
+  __m128i blended = BlendPair(texels, _mm_unpacklo_epi8(_mm_loadl_epi64(out), zero), colour, alpha);
+  _mm_storel_epi64(out, _mm_packus_epi16(blended, zero));
+}
+
+// One pixel the same way, for the odd one at the end of a run.
+inline void BlendInside(const Picture& picture, int u, int v, Uint32& dst, const Tint& tint) {
+  int wx, wy, down;
+  const Uint32* top = Corner(picture, u, v, wx, wy, down);
+  const Uint32* bottom = top + down;
   if (((top[0] | top[1] | bottom[0] | bottom[1]) >> 24) == 0) return;  // clear all round
   const __m128i zero = _mm_setzero_si128();
-  const __m128i across = _mm_set_epi16(short(wx), short(wx), short(wx), short(wx), short(256 - wx),
-                                       short(256 - wx), short(256 - wx), short(256 - wx));
-  __m128i t = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero),
-                              across);
-  __m128i b = _mm_mullo_epi16(
-      _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero), across);
-  t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_si128(t, 8)), 8);
-  b = _mm_srli_epi16(_mm_add_epi16(b, _mm_srli_si128(b, 8)), 8);
-  __m128i texel = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t, _mm_set1_epi16(short(256 - wy))),
-                                               _mm_mullo_epi16(b, _mm_set1_epi16(short(wy)))),
-                                 8);
+  const short l = static_cast<short>(256 - wx), r = static_cast<short>(wx);
+  const __m128i across = _mm_set_epi16(r, r, r, r, l, l, l, l);
+  auto mixAcross = [&](const Uint32* p) {
+    __m128i t = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero),
+                                across);
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_si128(t, 8)), 8);
+  };
+  __m128i texel =
+      _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(mixAcross(top), _mm_set1_epi16(short(256 - wy))),
+                                   _mm_mullo_epi16(mixAcross(bottom), _mm_set1_epi16(short(wy)))),
+                     8);
   if ((top[0] & top[1] & bottom[0] & bottom[1]) >> 24 == 255 && tint.a == 255 && tint.Plain()) {
     dst = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(texel, zero)));  // opaque all round
     return;
@@ -210,13 +261,18 @@ inline void BlendInside(const Picture& picture, int u, int v, Uint32& dst, const
   const __m128i colour = _mm_set_epi16(255, 255, 255, 255, 255, short(tint.r), short(tint.g), short(tint.b));
   const __m128i alpha = _mm_set1_epi16(static_cast<short>(tint.a));
   __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dst)), zero);
-  __m128i out = BlendPair(texel, d, colour, alpha);
-  dst = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(out, zero)));
+  dst = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(BlendPair(texel, d, colour, alpha), zero)));
 }
 #else
 inline void BlendInside(const Picture& picture, int u, int v, Uint32& dst, const Tint& tint) {
   Uint32 texel = picture.Inside(u, v);
   if (texel >> 24) dst = Blend(texel, dst, tint);
+}
+
+inline void BlendInsidePair(const Picture& picture, int u, int v, int stepU, int stepV, Uint32* dst,
+                            const Tint& tint) {
+  BlendInside(picture, u, v, dst[0], tint);
+  BlendInside(picture, u + stepU, v + stepV, dst[1], tint);
 }
 #endif
 
@@ -230,6 +286,26 @@ void Narrow(float start, float step, float size, float& from, float& to) {
   if (a > b) std::swap(a, b);
   from = std::max(from, a - 1.0f);
   to = std::min(to, b + 1.0f);
+}
+
+// Narrows [from, to) to the pixels x where lo <= start + (x - origin)·step < hi, in exact integer steps.
+void NarrowSteps(int start, int step, int lo, int hi, int origin, int& from, int& to) {
+  auto floorDiv = [](long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+  long long a = start;
+  if (step == 0) {
+    if (a < lo || a >= hi) to = from;
+    return;
+  }
+  long long first, end;  // k in [first, end) meets the bounds
+  if (step > 0) {
+    first = -floorDiv(a - lo, step);  // ceil((lo − a) / step)
+    end = -floorDiv(a - hi, step);    // ceil((hi − a) / step)
+  } else {
+    first = floorDiv(a - hi, -step) + 1;
+    end = floorDiv(a - lo, -step) + 1;
+  }
+  from = static_cast<int>(std::max<long long>(from, origin + first));
+  to = static_cast<int>(std::min<long long>(to, origin + end));
 }
 
 // The picture's pixels and tint when this renderer's copies are ours to do.
@@ -390,15 +466,24 @@ bool SoftwareBlit::CopyTurned(SDL_Renderer* renderer, SDL_Texture* texture, cons
     int last = x0 + std::min(x1 - x0, static_cast<int>(std::ceil(to)));
     int u = static_cast<int>((u0 + (first - x0) * du) * kOne);
     int v = static_cast<int>((v0 + (first - x0) * dv) * kOne);
-    for (int x = first; x < last; ++x, u += stepU, v += stepV) {
-      if (u <= -65536 || v <= -65536 || u >= (picture.w << 16) || v >= (picture.h << 16)) continue;
-      if (u >= 0 && v >= 0 && u < limitU && v < limitV) {
-        BlendInside(picture, u, v, row[x], tint);
-        continue;
+    // The middle of the run, where all four texels lie inside, needs no checks per pixel.
+    int inFirst = first, inLast = last;
+    NarrowSteps(u, stepU, 0, limitU, first, inFirst, inLast);
+    NarrowSteps(v, stepV, 0, limitV, first, inFirst, inLast);
+    inLast = std::max(inFirst, inLast);
+    auto rim = [&](int from, int to) {
+      int ru = u + (from - first) * stepU, rv = v + (from - first) * stepV;
+      for (int x = from; x < to; ++x, ru += stepU, rv += stepV) {
+        if (ru <= -65536 || rv <= -65536 || ru >= (picture.w << 16) || rv >= (picture.h << 16)) continue;
+        Uint32 texel = picture.AtEdge(ru, rv);
+        if (texel >> 24) row[x] = Blend(texel, row[x], tint);
       }
-      Uint32 texel = picture.AtEdge(u, v);
-      if (texel >> 24) row[x] = Blend(texel, row[x], tint);
-    }
+    };
+    rim(first, inFirst);
+    int iu = u + (inFirst - first) * stepU, iv = v + (inFirst - first) * stepV;
+    for (int x = inFirst; x < inLast; ++x, iu += stepU, iv += stepV)
+      BlendInside(picture, iu, iv, row[x], tint);
+    rim(inLast, last);
   }
   return true;
 }
