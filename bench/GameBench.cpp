@@ -3,8 +3,12 @@
 // the game does it (old scene removed, new one built and woken, first frame run).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "FixtureGame.h"
 #include "platform/core/Log.h"
@@ -75,10 +79,61 @@ void BM_LevelRestart(benchmark::State& state) {
   state.SetLabel(level);
   Engine::Stop();
 }
+// CPU time, as the benchmark library counts it: on a shared machine the wall clock
+// mostly measures the other programs.
+double ThreadCpuMicroseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// Every scene of the build list restarted as the game does it: the median of a few
+// restarts per scene after a first load, the slowest scenes listed at the end.
+void BM_ShippedSceneRestarts(benchmark::State& state) {
+  constexpr int kTimed = 5;
+  StartGame(false, "MainMenu");
+  std::vector<std::string> scenes = SceneManager::Instance().BuildList();
+  struct Figure {
+    double medianUs;
+    std::string scene;
+    size_t objects;
+  };
+  std::vector<Figure> figures;
+  for (auto _ : state) {
+    figures.clear();
+    for (const std::string& scene : scenes) {
+      if (!SceneManager::Instance().LoadSceneNow(scene)) continue;
+      Engine::Frame(kStep);
+      std::vector<double> us;
+      for (int i = 0; i < kTimed; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        SceneManager::Instance().LoadSceneNow(scene);
+        Engine::Frame(kStep);
+        us.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+      }
+      std::sort(us.begin(), us.end());
+      figures.push_back({us[kTimed / 2], scene, SceneManager::Instance().Active().Objects().size()});
+    }
+  }
+  std::sort(figures.begin(), figures.end(),
+            [](const Figure& a, const Figure& b) { return a.medianUs > b.medianUs; });
+  double sum = 0;
+  for (const Figure& f : figures) sum += f.medianUs;
+  state.counters["scenes"] = static_cast<double>(figures.size());
+  state.counters["slowest_us"] = figures.empty() ? 0.0 : figures.front().medianUs;
+  state.counters["mean_us"] = figures.empty() ? 0.0 : sum / static_cast<double>(figures.size());
+  state.SetLabel(figures.empty() ? "" : "slowest " + figures.front().scene);
+  for (size_t i = 0; i < figures.size() && i < 8; ++i)
+    std::fprintf(stderr, "| %s | %zu | %.0f µs |\n", figures[i].scene.c_str(), figures[i].objects,
+                 figures[i].medianUs);
+  Engine::Stop();
+}
 }  // namespace
 
 BENCHMARK(BM_LevelFrameDrawn)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelFrameNoDraw)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelRestart)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShippedSceneRestarts)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

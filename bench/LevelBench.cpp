@@ -70,9 +70,23 @@ void BM_EnteredOver6000Frames(benchmark::State& state) {
   state.counters["entered"] = BenchCharacter::entered;
   Engine::Stop();
 }
+// A restart as the game does it: the old level removed, the new one built from the
+// parsed file and woken, its first frame run. The peer's figure instances and frees.
+void BM_RestartLevel(benchmark::State& state) {
+  bool moving = state.range(0) != 0;
+  StartBenchEngine(false);
+  SceneManager::Instance().LoadSceneNow(SceneName(moving));
+  Engine::Frame(kStep);
+  for (auto _ : state) {
+    SceneManager::Instance().LoadSceneNow(SceneName(moving));
+    Engine::Frame(kStep);
+  }
+  Engine::Stop();
+}
 }  // namespace
 
 BENCHMARK(BM_BuildLevel)->ArgName("moving")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestartLevel)->ArgName("moving")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildLevelFromDisk)->ArgName("moving")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameNoDraw)->ArgName("moving")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameOffscreenDraw)->ArgName("moving")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/render/PointLight2D.h"
+#include "state/Tags.h"
 
 void FollowLight::Fields(FieldSet<FollowLight>& f) {
   f.Add("followPlayer", &FollowLight::followPlayer).Runtime("currentColor", &FollowLight::currentColor);
@@ -18,7 +19,7 @@ void FollowLight::Operations(OperationSet<FollowLight>& o) {
 }
 
 void FollowLight::Start() {
-  player.Set(SceneManager::Instance().FindWithTag("Player"));
+  player.Set(SceneManager::Instance().FindWithTag(Tags::player));
   OwnLight();
 }
 

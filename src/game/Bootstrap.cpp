@@ -12,12 +12,15 @@ namespace {
 bool HoldsSecondCharacter(const nlohmann::json& scene) {
   if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) return false;
   for (const auto& o : scene["objects"])
-    if (o.is_object() && (o.value("name", "") == "Player2" || o.value("template", "") == "player_coop2")) return true;
+    if (o.is_object() && (o.value("name", "") == "Player2" || o.value("template", "") == "player_coop2"))
+      return true;
   return false;
 }
 }  // namespace
 
-bool Bootstrap::NeedsPersistentObjects(const std::string& firstScene) { return firstScene != SceneName::startscreen; }
+bool Bootstrap::NeedsPersistentObjects(const std::string& firstScene) {
+  return firstScene != SceneName::startscreen;
+}
 
 void Bootstrap::Prepare(const std::string& firstScene) {
   if (!NeedsPersistentObjects(firstScene)) return;
@@ -38,6 +41,6 @@ void Bootstrap::Prepare(const std::string& firstScene) {
     GameSettings::coopMode = level.coop;
     GameSettings::curLevel = level.number;
   } else if (auto file = SceneLoader::FindSceneFile(firstScene)) {
-    GameSettings::coopMode = HoldsSecondCharacter(SceneLoader::ReadJson(*file));
+    GameSettings::coopMode = HoldsSecondCharacter(SceneLoader::ReadSceneFile(*file));
   }
 }

@@ -16,12 +16,13 @@
 #include "player/CameraMovement.h"
 #include "player/Player.h"
 #include "state/GameSettings.h"
+#include "state/ScreenShape.h"
 #include "state/SolutionWatch.h"
+#include "state/Tags.h"
 
 ObjectLink GameInterface::lFinish;
 
 namespace {
-constexpr float kTallSettingsRatio = 2.11f;
 constexpr float kSettingsX[] = {-330.0f, -165.0f, 0.0f, 165.0f, 330.0f};
 constexpr float kTallSettingsY = -673.0f;  // reference pixels; the paused step moves the row to its own y
 }  // namespace
@@ -144,7 +145,7 @@ void GameInterface::BindButtons() {
 void GameInterface::BindPowerUps() {
   Bind(slowmoButton, &GameInterface::TaskOnClickSlowmo, this);
   Bind(shieldButton, &GameInterface::TaskOnClickShield, this);
-  if (SceneManager::Instance().FindWithTag("Enemy")) {
+  if (SceneManager::Instance().FindWithTag(Tags::enemy)) {
     enemiesExist = true;
   } else if (Button* shieldBtn = shieldButton.get()) {
     shieldBtn->GetObject().SetActive(false);
@@ -167,7 +168,7 @@ void GameInterface::HideSinglePlayerControls() {
 }
 
 void GameInterface::PlaceTallSettings() {
-  if (Screen::Ratio() < kTallSettingsRatio) return;
+  if (Screen::Ratio() < ScreenShape::kTallerRatio) return;
   const Ref<UIRect>* rects[] = {&rectSFX, &rectMusic, &rectLang, &rectLeaderboards, &rectFramerate};
   for (size_t i = 0; i < 5; ++i)
     if (UIRect* r = rects[i]->get()) r->anchoredPosition = {kSettingsX[i], kTallSettingsY};

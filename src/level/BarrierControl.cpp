@@ -7,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameSettings.h"
+#include "state/Tags.h"
 
 void BarrierControl::Fields(FieldSet<BarrierControl>& f) {
   // "type" names the component in a scene file, so content sets the member as barrierType.
@@ -60,9 +61,9 @@ void BarrierControl::PlaySFX() {
 bool BarrierControl::IsOpen() const {
   // A collected key is untagged at once, so it stops counting in the same frame.
   SceneManager& sm = SceneManager::Instance();
-  if (sm.FindWithTag("Key")) return false;
-  if (type == Type::Player1 && sm.FindWithTag("KeyP1")) return false;
-  if (type == Type::Player2 && sm.FindWithTag("KeyP2")) return false;
+  if (sm.FindWithTag(Tags::key)) return false;
+  if (type == Type::Player1 && sm.FindWithTag(Tags::keyP1)) return false;
+  if (type == Type::Player2 && sm.FindWithTag(Tags::keyP2)) return false;
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
+#include "state/ScreenShape.h"
 
 void BottomFoor::Fields(FieldSet<BottomFoor>& f) {
   f.Add("isBottomFloor", &BottomFoor::isBottomFloor).Add("bigVersion", &BottomFoor::bigVersion);
@@ -11,7 +12,7 @@ void BottomFoor::Fields(FieldSet<BottomFoor>& f) {
 }
 
 bool BottomFoor::IsTall(int width, int height) {
-  return width > 0 && static_cast<float>(height) / static_cast<float>(width) > tallRatio;
+  return width > 0 && ScreenShape::IsTall(static_cast<float>(height) / static_cast<float>(width));
 }
 
 void BottomFoor::Start() {

@@ -8,7 +8,6 @@
 // shows its taller picture, grown outwards, while its solid edge stays put.
 class BottomFoor : public Component {
  public:
-  static constexpr float tallRatio = 1.86f;  // height / width above which a screen is tall
   static constexpr float shift = 0.5f;       // world units the picture moves outwards
 
   bool isBottomFloor = true;  // false: a top piece

@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameSettings.h"
+#include "state/Tags.h"
 
 namespace {
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -225,7 +226,7 @@ void DirectionFieldBase::StepSetUp() {
 }
 
 void DirectionFieldBase::FindPlayer() {
-  Object* o = SceneManager::Instance().FindWithTag("Player");
+  Object* o = SceneManager::Instance().FindWithTag(Tags::player);
   player = o ? o->GetComponent<SignRider>() : nullptr;
 }
 

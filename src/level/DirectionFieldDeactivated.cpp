@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
+#include "state/Tags.h"
 
 void DirectionFieldDeactivated::Fields(FieldSet<DirectionFieldDeactivated>& f) {
   f.Required("directionObject", &DirectionFieldDeactivated::directionObject);
@@ -29,7 +30,7 @@ void DirectionFieldDeactivated::FinishSetUp() {
 }
 
 void DirectionFieldDeactivated::OnTriggerExit(Collider& other) {
-  if (other.GetObject().tag == "Player") Activate();
+  if (other.GetObject().tag == Tags::player) Activate();
 }
 
 void DirectionFieldDeactivated::Activate() {

@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameSettings.h"
+#include "state/Tags.h"
 
 void DirectionFieldBase::Update() {
   float dt = Time::deltaTime;
@@ -92,7 +93,7 @@ void DirectionFieldBase::FinishSwipeStep() {
 void DirectionFieldBase::UseUp(SignRider* by) {
   if (by) by->PlayDestructionSound();
   destroying = true;
-  GetObject().tag = "Untagged";
+  GetObject().tag = Tags::untagged;
 }
 
 void DirectionFieldBase::TravelStepping(float sdt) {

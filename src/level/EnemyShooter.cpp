@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
+#include "state/Tags.h"
 
 void EnemyShooter::Fields(FieldSet<EnemyShooter>& f) {
   f.Add("health", &EnemyShooter::health).Add("damagedColor", &EnemyShooter::damagedColor);
@@ -23,7 +24,7 @@ void EnemyShooter::Update() {
 
 void EnemyShooter::OnTriggerEnter(Collider& other) {
   Object& shot = other.GetObject();
-  if (shot.tag != "Bullet") return;
+  if (shot.tag != Tags::bullet) return;
   health -= 1.0f;
   if (spriteRenderer) spriteRenderer->color = damagedColor;
   timer = kFlash;

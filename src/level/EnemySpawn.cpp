@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
+#include "state/Tags.h"
 
 EnemySpawn* EnemySpawn::Instance = nullptr;
 
@@ -38,7 +39,7 @@ void EnemySpawn::OnDestroy() {
 }
 
 void EnemySpawn::DespawnEnemy() {
-  for (Object* o : SceneManager::Instance().FindAllWithTag("Enemy"))
+  for (Object* o : SceneManager::Instance().FindAllWithTag(Tags::enemy))
     if (auto* e = o->GetComponent<Enemy>()) e->despawn = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/render/SpriteRenderer.h"
+#include "state/Tags.h"
 
 void GrappleHookTarget::Fields(FieldSet<GrappleHookTarget>& f) {
   using G = GrappleHookTarget;
@@ -19,7 +20,7 @@ void GrappleHookTarget::Update() {
     return;
   }
   GetTransform().SetLocalScale(target->GetLocalScale());
-  const SpriteName& look = target->GetObject().tag == "Spintop" ? spintop : directionSign;
+  const SpriteName& look = target->GetObject().tag == Tags::spintop ? spintop : directionSign;
   if (spriteRenderer) spriteRenderer->sprite = look;
   if (SpriteRenderer* child = childSpriteRenderer.get()) child->sprite = look;
 }

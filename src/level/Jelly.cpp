@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameSettings.h"
+#include "state/Tags.h"
 
 void Jelly::Fields(FieldSet<Jelly>& f) {
   f.Add("direction", &Jelly::direction).Add("pos", &Jelly::pos).Add("moveSpeed", &Jelly::moveSpeed);
@@ -40,7 +41,7 @@ void Jelly::Update() {
 }
 
 void Jelly::OnTriggerEnter(Collider& other) {
-  if (other.GetObject().tag == "Enemy") TurnEnemy(other.GetObject());
+  if (other.GetObject().tag == Tags::enemy) TurnEnemy(other.GetObject());
 }
 
 void Jelly::PlaySound(float volume) {

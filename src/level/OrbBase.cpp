@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameSettings.h"
+#include "state/Tags.h"
 
 void OrbBase::Start() {
   increaseSize = true;
@@ -33,7 +34,7 @@ void OrbBase::Update() {
 }
 
 void OrbBase::Destroy() {
-  GetObject().tag = "Untagged";
+  GetObject().tag = Tags::untagged;
   destroying = true;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/LineRenderer.h"
+#include "state/Tags.h"
 
 void Rope::Fields(FieldSet<Rope>& f) {
   f.Runtime("target", &Rope::target).Runtime("player", &Rope::player);
@@ -11,7 +12,7 @@ void Rope::Fields(FieldSet<Rope>& f) {
 }
 
 void Rope::Start() {
-  Object* p = SceneManager::Instance().FindWithTag("Player");
+  Object* p = SceneManager::Instance().FindWithTag(Tags::player);
   player = p ? &p->transform : nullptr;
   lineRenderer = GetObject().GetComponent<LineRenderer>();
   if (!player) Log::Warning("Rope on \"" + GetObject().Path() + "\" found no object tagged Player");

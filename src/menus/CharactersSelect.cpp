@@ -15,9 +15,9 @@
 #include "platform/ui/UIRect.h"
 #include "state/GameSettings.h"
 #include "state/SaveKeys.h"
+#include "state/ScreenShape.h"
 
 namespace {
-constexpr float kCharactersTall = 1.86f;
 constexpr float kCurrentTabLabelFade = 0.4f;  // the current tab's label is this much fainter than its image
 
 int RoleIndex(CharactersSelect::PlayerType role) { return static_cast<int>(role); }
@@ -71,7 +71,7 @@ void CharactersSelect::BindButtons() {
 }
 
 void CharactersSelect::PinTitle() {
-  if (!(Screen::Ratio() > kCharactersTall)) return;
+  if (!ScreenShape::IsTall(Screen::Ratio())) return;
   Camera* camera = Camera::Main();
   auto* canvas = GetComponent<UIRect>();
   auto* rect = text ? text->GetComponent<UIRect>() : nullptr;

@@ -14,9 +14,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 #include "state/SceneNames.h"
+#include "state/ScreenShape.h"
 
 namespace {
-constexpr float kCreditsTall = 1.86f;
 constexpr float kTallBlockShift = 0.965f;  // the blocks start a little higher on tall screens
 
 UIRect* RectOfText(const ComponentRef<Text>& t) { return t ? t->GetComponent<UIRect>() : nullptr; }
@@ -56,7 +56,7 @@ void Credits::Start() {
 
 void Credits::FitTallScreen() {
   float r = Screen::Ratio();
-  if (!(r > kCreditsTall)) return;
+  if (!ScreenShape::IsTall(r)) return;
   MenuLayout::FitTallCamera(r);
   Camera* camera = Camera::Main();
   auto* canvas = GetComponent<UIRect>();

@@ -23,11 +23,10 @@
 #include "state/GameSettings.h"
 #include "state/LevelScenes.h"
 #include "state/SaveKeys.h"
+#include "state/ScreenShape.h"
 
 namespace {
-constexpr float kTitlePinRatio = 2.06f;  // from here on the title hangs from the top marker
-constexpr float kEndlessTall = 1.86f;
-constexpr float kEndlessTaller = 2.11f;
+constexpr float kTitlePinRatio = 2.06f;    // from here on the title hangs from the top marker
 constexpr float kEndlessRowY = 91.0f;      // reference pixels above the bottom edge
 constexpr float kFpsWindowY = 443.0f;      // reference pixels above the bottom edge
 constexpr float kEndlessLogoDrop = 70.0f;  // pixels on a 1920-pixel screen
@@ -90,7 +89,7 @@ void EndlessMenu::Start() {
   ratioNumber = Screen::Ratio();
   PinTitle();
   if (auto* window = fpsWindow ? fpsWindow->GetComponent<UIRect>() : nullptr)
-    window->sizeDelta.y = ratioNumber > kEndlessTall ? kEndlessWindowTall : kEndlessWindowRegular;
+    window->sizeDelta.y = ScreenShape::IsTall(ratioNumber) ? kEndlessWindowTall : kEndlessWindowRegular;
   BindButtons();
   RefreshText();
   PlaceLogo();
@@ -114,7 +113,7 @@ void EndlessMenu::PlaceLogo() {
   float unit = logo->UnitScale() > 0.0f ? logo->UnitScale() : 1.0f;
   float screenShare = static_cast<float>(Screen::height) / 1920.0f;
   posY = logo->anchoredPosition.y;
-  if (ratioNumber >= kEndlessTaller) posY += -screenShare * kEndlessLogoDrop / unit;
+  if (ratioNumber >= ScreenShape::kTallerRatio) posY += -screenShare * kEndlessLogoDrop / unit;
   floatStrength *= screenShare / unit;
 }
 
@@ -202,7 +201,7 @@ void EndlessMenu::PlaceBottomRow() {
     if (auto* rect = fpsWindow->GetComponent<UIRect>()) rect->anchoredPosition.y = kFpsWindowY;
   static constexpr float regular[] = {-400.0f, -134.0f, 134.0f, 400.0f};
   static constexpr float tall[] = {-330.0f, -110.0f, 110.0f, 330.0f};
-  const float* x = ratioNumber > kEndlessTall ? tall : regular;
+  const float* x = ScreenShape::IsTall(ratioNumber) ? tall : regular;
   for (int i = 0; i < 4; ++i) {
     size_t at = static_cast<size_t>(i) + 1;
     if (at < button.size() && button[at])

@@ -20,10 +20,9 @@
 #include "services/GoogleManager.h"
 #include "state/GameSettings.h"
 #include "state/SaveKeys.h"
+#include "state/ScreenShape.h"
 
 namespace {
-constexpr float kTallRatio = 1.86f;
-constexpr float kTallerRatio = 2.11f;
 constexpr float kBottomRowY = 91.0f;         // reference pixels above the bottom edge
 constexpr float kFpsWindowTall = 130.0f;     // reference pixels
 constexpr float kFpsWindowRegular = 100.0f;  // reference pixels
@@ -111,7 +110,7 @@ bool LevelSelect::HasPageButtons() const { return static_cast<bool>(prevPageBtn1
 // fills the height between the band and its mirror image at the bottom.
 void LevelSelect::PlaceTallHeader() {
   UIRect* window = fpsWindow ? fpsWindow->GetComponent<UIRect>() : nullptr;
-  if (!(ratioNumber > kTallRatio)) {
+  if (!ScreenShape::IsTall(ratioNumber)) {
     if (window) window->sizeDelta.y = kFpsWindowRegular;
     return;
   }
@@ -132,7 +131,7 @@ void LevelSelect::PlaceTallHeader() {
 }
 
 void LevelSelect::ChooseCounter(bool withPageButtons) {
-  bool taller = ratioNumber >= kTallerRatio;
+  bool taller = ratioNumber >= ScreenShape::kTallerRatio;
   curCounter = taller ? counter2 : counter1;
   ShowText(counter1, !taller);
   ShowText(counter2, taller);
@@ -157,8 +156,8 @@ void LevelSelect::PlaceBottomRow() {
   static constexpr float six[] = {-400.0f, -240.0f, -80.0f, 80.0f, 240.0f, 400.0f};
   static constexpr float four[] = {-400.0f, -134.0f, 134.0f, 400.0f};
   static constexpr float taller[] = {-330.0f, -110.0f, 110.0f, 330.0f};
-  bool pagesInRow = HasPageButtons() && ratioNumber < kTallerRatio;
-  const float* x = ratioNumber >= kTallerRatio ? taller : pagesInRow ? six : four;
+  bool pagesInRow = HasPageButtons() && ratioNumber < ScreenShape::kTallerRatio;
+  const float* x = ratioNumber >= ScreenShape::kTallerRatio ? taller : pagesInRow ? six : four;
   SetRowX(backButton, x[0]);
   SetRowX(achievementsButton, x[1]);
   SetRowX(leaderboardsButton, x[2]);

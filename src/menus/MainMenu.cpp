@@ -21,10 +21,9 @@
 #include "state/ContentSettings.h"
 #include "state/GameSettings.h"
 #include "state/SaveKeys.h"
+#include "state/ScreenShape.h"
 
 namespace {
-constexpr float kMenuTall = 1.86f;
-constexpr float kMenuTaller = 2.11f;
 constexpr float kMenuRowY = 91.0f;           // reference pixels above the bottom edge
 constexpr float kReferenceHeight = 1920.0f;  // pixels of the screen the logo's motion is written for
 constexpr float kLogoDrop = 70.0f;           // pixels the logo sits lower on the tallest screens
@@ -117,7 +116,7 @@ float MainMenu::EndlessWeight(float ratio) {
 }
 
 void MainMenu::FitTallScreen() {
-  if (!(ratioNumber > kMenuTall)) return;
+  if (!ScreenShape::IsTall(ratioNumber)) return;
   MenuLayout::FitTallCamera(ratioNumber);
   for (Object* o : {&GetObject(), levelSelect.get(), levelCoopSelect.get(), characterSelect.get()})
     MenuLayout::SetMatch(o, 0.8f);
@@ -157,7 +156,7 @@ void MainMenu::PlaceLogo() {
   float unit = logo->UnitScale() > 0.0f ? logo->UnitScale() : 1.0f;
   float screenShare = static_cast<float>(Screen::height) / kReferenceHeight;
   posY = logo->anchoredPosition.y;
-  if (ratioNumber >= kMenuTaller) posY += -screenShare * kLogoDrop / unit;
+  if (ratioNumber >= ScreenShape::kTallerRatio) posY += -screenShare * kLogoDrop / unit;
   floatStrength *= screenShare / unit;
 }
 
@@ -213,7 +212,7 @@ void MainMenu::RefreshText() {
 const float* MainMenu::BottomRowX(float ratio) {
   static constexpr float regular[] = {-400.0f, -200.0f, 0.0f, 200.0f, 400.0f};
   static constexpr float taller[] = {-330.0f, -165.0f, 0.0f, 165.0f, 330.0f};
-  return ratio < kMenuTaller ? regular : taller;
+  return ratio < ScreenShape::kTallerRatio ? regular : taller;
 }
 
 void MainMenu::SFXIcon() {

@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
+#include "state/ScreenShape.h"
 
 namespace {
 Vec2 PivotOnScreen(const ScreenRect& r, Vec2 pivot) {
@@ -30,7 +31,7 @@ float PlacementScale(const UIRect& rect) {
 }  // namespace
 
 float MenuLayout::TallCameraSize(float ratio) {
-  if (!(ratio > 1.86f)) return 0.0f;
+  if (!ScreenShape::IsTall(ratio)) return 0.0f;
   return ratio >= 2.2f ? 6.0f : 5.5f;
 }
 

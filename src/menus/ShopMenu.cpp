@@ -19,9 +19,9 @@
 #include "services/OnlineTime.h"
 #include "state/GameSettings.h"
 #include "state/SaveKeys.h"
+#include "state/ScreenShape.h"
 
 namespace {
-constexpr float kShopTall = 1.86f;
 constexpr float kShopMinDistance = 30.0f;
 constexpr float kTickLoudness = 0.8f;
 
@@ -63,7 +63,7 @@ void ShopMenu::Start() {
 }
 
 void ShopMenu::PinTitle() {
-  if (!(Screen::Ratio() > kShopTall)) return;
+  if (!ScreenShape::IsTall(Screen::Ratio())) return;
   Camera* camera = Camera::Main();
   auto* canvas = GetComponent<UIRect>();
   auto* rect = shopText ? shopText->GetComponent<UIRect>() : nullptr;

@@ -9,6 +9,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "state/GameSettings.h"
+#include "state/ScreenShape.h"
+#include "state/Tags.h"
 
 void CameraMovement::Fields(FieldSet<CameraMovement>& f) {
   f.Runtime("player", &CameraMovement::player).Runtime("finish", &CameraMovement::finish);
@@ -20,7 +22,7 @@ void CameraMovement::Fields(FieldSet<CameraMovement>& f) {
 void CameraMovement::Start() {
   float r = Screen::Ratio();
   if (auto* cam = GetComponent<Camera>()) {
-    if (r > 1.86f) {
+    if (ScreenShape::IsTall(r)) {
       cam->orthographicSize = 5.5f;
       posY = 5.0f;
     }
@@ -30,7 +32,7 @@ void CameraMovement::Start() {
   player = sm.Find("Player");
   Object* top = sm.Find("TopSide");
   finish = top ? top : sm.Find("TopSide (1)");
-  checkForOutside = sm.FindWithTag("WallCollider") != nullptr;
+  checkForOutside = sm.FindWithTag(Tags::wallCollider) != nullptr;
 }
 
 float CameraMovement::ColumnCentre(float x) {

@@ -19,6 +19,7 @@
 #include "player/PlayerMath.h"
 #include "player/TouchArea.h"
 #include "state/GameSettings.h"
+#include "state/Tags.h"
 
 namespace {
 constexpr float kHookReach = 10.0f;      // world units
@@ -27,7 +28,7 @@ constexpr float kHeadDepth = 2.0f;       // the head starts this far in front of
 constexpr float kMarkerDepth = 1.0f;     // the marker sits this far in front of the target
 constexpr float kHookVolume = 0.5f;      // the shot ignores the sound settings
 constexpr float kFlyingSlowdown = 0.5f;  // share of the speed kept while the head flies
-constexpr const char* kCandidateTags[] = {"Direction", "Spintop", "Teleporter"};
+constexpr const char* kCandidateTags[] = {Tags::direction, Tags::spintop, Tags::teleporter};
 
 void Show(const ObjectLink& link, bool visible) {
   if (Object* o = link.Get(); o && o->ActiveSelf() != visible) o->SetActive(visible);
@@ -40,7 +41,7 @@ Object* Copy(const TemplateName& t, Scene& scene, Vec3 at) {
 
 // The hook's objects wait hidden at the character from the first frame of a level that has a hook item.
 void GrapplingHook::SetUpHook() {
-  if (!SceneManager::Instance().FindWithTag("GrappleHook")) return;
+  if (!SceneManager::Instance().FindWithTag(Tags::grappleHook)) return;
   Scene& scene = p_.GetObject().GetScene();
   Vec3 p = p_.GetTransform().GetPosition();
   Object* ropeCopy = Copy(ropeObject, scene, p);

@@ -16,6 +16,8 @@
 #include "state/CharacterSkins.h"
 #include "state/GameSettings.h"
 #include "state/LevelPause.h"
+#include "state/ScreenShape.h"
+#include "state/Tags.h"
 
 void Player::Start() {
   deathPosX = 0.0f;
@@ -27,7 +29,7 @@ void Player::Start() {
   mouse = reachedSide = bottomSide = upward = canTouch = true;
   Time::timeScale = 1.0f;
   normalSpeed = speed;
-  checkForOutside = checkForOutside || SceneManager::Instance().FindWithTag("WallCollider") != nullptr;
+  checkForOutside = checkForOutside || SceneManager::Instance().FindWithTag(Tags::wallCollider) != nullptr;
   SetUpTexts();
   SetUpSides();
   SetUpLook();
@@ -47,8 +49,8 @@ void Player::SetUpTexts() {
 void Player::SetUpSides() {
   SceneManager& sm = SceneManager::Instance();
   bool role1 = player == 1;
-  finishObject = sm.FindWithTag(role1 ? "TopSide" : "BottomSide");
-  startObject = sm.FindWithTag(role1 ? "BottomSide" : "TopSide");
+  finishObject = sm.FindWithTag(role1 ? Tags::topSide : Tags::bottomSide);
+  startObject = sm.FindWithTag(role1 ? Tags::bottomSide : Tags::topSide);
   rotate180 = !role1;
 }
 
@@ -71,7 +73,7 @@ void Player::SetUpShadow() {
 }
 
 void Player::SetUpScreen() {
-  if (Screen::Ratio() > 1.86f) {
+  if (ScreenShape::IsTall(Screen::Ratio())) {
     posY = 1.5f;
     maxY = 0.5f;
   }
@@ -79,10 +81,10 @@ void Player::SetUpScreen() {
 
 void Player::SetUpAutomatic() {
   SceneManager& sm = SceneManager::Instance();
-  for (Object* o : sm.FindAllWithTag("Direction"))
+  for (Object* o : sm.FindAllWithTag(Tags::direction))
     if (auto* f = o->GetComponent<DirectionField>(); f && f->automatic) canCheckAutomatic = true;
   if (canCheckAutomatic) return;
-  for (Object* o : sm.FindAllWithTag("DirectionDeactivated"))
+  for (Object* o : sm.FindAllWithTag(Tags::directionDeactivated))
     if (auto* f = o->GetComponent<DirectionFieldDeactivated>(); f && f->automatic) canCheckAutomatic = true;
 }
 

@@ -18,6 +18,7 @@
 #include "player/Player.h"
 #include "player/PlayerMath.h"
 #include "state/GameSettings.h"
+#include "state/Tags.h"
 
 namespace {
 constexpr float kDimmedKeyAlpha = 0.4f;  // a co-op key seen by the character it does not belong to
@@ -145,7 +146,7 @@ void EnterField(Player& self, Object& other) {
   self.touchField = true;
   self.fieldObject = &other;
   if (!GameSettings::coopMode && self.hook.grapplingHook) self.hook.ResetGrapplingHook();
-  if (!self.canCheckAutomatic || other.tag != "Direction") return;
+  if (!self.canCheckAutomatic || other.tag != Tags::direction) return;
   auto* f = other.GetComponent<DirectionField>();
   if (!f || !f->automatic) return;
   self.speed = 0.0f;
@@ -165,7 +166,7 @@ void EnterKey(Player& self, Object& key) {
 void EnterOwnedKey(Player& self, Object& key) {
   auto* orb = key.GetComponent<Orb>();
   if (!orb) return;
-  int owner = key.tag == "KeyP1" ? 1 : 2;
+  int owner = key.tag == Tags::keyP1 ? 1 : 2;
   if (self.player == owner) {
     self.sounds.Play(SoundBank::Coin, 0.8f);
     orb->Destroy();
@@ -212,7 +213,7 @@ void ExitBarrier(Player& self, Object& barrier) {
 }
 
 void ExitKey(Player& self, Object& key) {
-  int owner = key.tag == "KeyP1" ? 1 : 2;
+  int owner = key.tag == Tags::keyP1 ? 1 : 2;
   if (self.player == owner) return;
   if (auto* orb = key.GetComponent<Orb>()) orb->ShowAlpha(orb->alpha);
 }
@@ -240,15 +241,15 @@ void Player::OnCollisionEnter(const Collision& collision) {
   if (!collision.other) return;
   Object& other = *collision.other;
   const std::string& tag = other.tag;
-  if (tag == "TopSide") {
+  if (tag == Tags::topSide) {
     if (!reachedSide) ReachTop(*this);
-  } else if (tag == "BottomSide") {
+  } else if (tag == Tags::bottomSide) {
     if (!reachedSide) ReachBottom(*this);
-  } else if (tag == "Spintop") {
+  } else if (tag == Tags::spintop) {
     if (canTouch) AttachToTop(other, true);
-  } else if (tag == "Player") {
+  } else if (tag == Tags::player) {
     Lose();
-  } else if (tag == "Jelly") {
+  } else if (tag == Tags::jelly) {
     TouchJelly(*this, other, collision);
   }
 }
@@ -257,28 +258,28 @@ void Player::OnCollisionEnter(const Collision& collision) {
 void Player::OnTriggerEnter(Collider& other) {
   Object& o = other.GetObject();
   const std::string& tag = o.tag;
-  if (tag == "Barrier") {
+  if (tag == Tags::barrier) {
     EnterBarrier(*this, o);
-  } else if (tag == "Enemy") {
+  } else if (tag == Tags::enemy) {
     EnterEnemy(*this, o);
-  } else if (tag == "Obstacle" || tag == "WallCollider") {
+  } else if (tag == Tags::obstacle || tag == Tags::wallCollider) {
     Lose();  // the shield does not help here
-  } else if (tag == "Direction" || tag == "Teleporter") {
+  } else if (tag == Tags::direction || tag == Tags::teleporter) {
     EnterField(*this, o);
-  } else if (tag == "Key") {
+  } else if (tag == Tags::key) {
     EnterKey(*this, o);
-  } else if (tag == "KeyP1" || tag == "KeyP2") {
+  } else if (tag == Tags::keyP1 || tag == Tags::keyP2) {
     EnterOwnedKey(*this, o);
-  } else if (tag == "OrbLight") {
+  } else if (tag == Tags::orbLight) {
     sounds.Play(SoundBank::Coin, 0.8f);
     if (auto* light = o.GetComponent<OrbLight>()) light->Destroy();
-  } else if (tag == "Spintop") {
+  } else if (tag == Tags::spintop) {
     if (GameSettings::coopMode && canTouch) AttachToTop(o, false);
-  } else if (tag == "Increase") {
+  } else if (tag == Tags::increase) {
     EnterIncrease(*this);
-  } else if (tag == "GrappleHook") {
+  } else if (tag == Tags::grappleHook) {
     hook.TakeHookItem();
-  } else if (tag == "FreeMovementArea") {
+  } else if (tag == Tags::freeMovementArea) {
     EnterWater(*this, other);
   }
 }
@@ -293,22 +294,22 @@ void Player::StartBubble() {
 void Player::OnTriggerExit(Collider& other) {
   Object& o = other.GetObject();
   const std::string& tag = o.tag;
-  if (tag == "Direction" || tag == "Teleporter") {
+  if (tag == Tags::direction || tag == Tags::teleporter) {
     if (fieldObject.Is(&o)) touchField = false;
-  } else if (tag == "Barrier") {
+  } else if (tag == Tags::barrier) {
     ExitBarrier(*this, o);
-  } else if (tag == "Key") {
+  } else if (tag == Tags::key) {
     if (auto* orb = o.GetComponent<Orb>(); orb && !orb->isActive) orb->IsActive();
-  } else if (tag == "KeyP1" || tag == "KeyP2") {
+  } else if (tag == Tags::keyP1 || tag == Tags::keyP2) {
     ExitKey(*this, o);
-  } else if (tag == "FreeMovementArea") {
+  } else if (tag == Tags::freeMovementArea) {
     ExitWater(*this);
   }
 }
 
 // Levels with water give the character its bubble trail, silent until it swims.
 void Player::SetUpBubbles() {
-  if (bubbleObject.name.empty() || !SceneManager::Instance().FindWithTag("FreeMovementArea")) return;
+  if (bubbleObject.name.empty() || !SceneManager::Instance().FindWithTag(Tags::freeMovementArea)) return;
   Vec3 p = GetTransform().GetPosition();
   Object& trail = SceneLoader::Instantiate(bubbleObject.name, GetObject().GetScene(), p, 0.0f);
   auto* follow = trail.GetComponent<Trail>();

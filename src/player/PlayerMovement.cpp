@@ -4,6 +4,7 @@
 #include "player/Player.h"
 #include "player/PlayerMath.h"
 #include "state/GameSettings.h"
+#include "state/ScreenShape.h"
 
 namespace {
 float ScaledDt() { return Time::deltaTime * GameSettings::gameSpeed; }
@@ -102,7 +103,7 @@ void Player::ChangeDirection(Direction swipeDir) {
 void Player::LateralCheck() {
   if (isLosing || checkForOutside) return;
   float x = GetTransform().GetPosition().x;
-  if (x > 2.3f - deathPosX || x < deathPosX - 2.3f) {
+  if (x > ScreenShape::kPlayfieldHalfWidth - deathPosX || x < deathPosX - ScreenShape::kPlayfieldHalfWidth) {
     isLosing = true;
     Lose();
   }

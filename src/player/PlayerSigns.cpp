@@ -5,6 +5,7 @@
 #include "player/Player.h"
 #include "player/PlayerMath.h"
 #include "state/GameSettings.h"
+#include "state/Tags.h"
 
 namespace {
 bool AnyKindFlag(const DirectionField& f) {
@@ -15,7 +16,7 @@ bool AnyKindFlag(const DirectionField& f) {
 
 DirectionField* Player::FieldSign() const {
   Object* o = fieldObject.Get();
-  return o && o->tag == "Direction" ? o->GetComponent<DirectionField>() : nullptr;
+  return o && o->tag == Tags::direction ? o->GetComponent<DirectionField>() : nullptr;
 }
 
 std::optional<Vec3> Player::TeleportTarget(Object& teleporter) const {
@@ -28,7 +29,7 @@ std::optional<Vec3> Player::TeleportTarget(Object& teleporter) const {
 void Player::SetDirection() {
   Object* o = fieldObject.Get();
   if (!o) return;
-  if (o->tag == "Teleporter") {
+  if (o->tag == Tags::teleporter) {
     std::optional<Vec3> target = TeleportTarget(*o);
     if (!target) return;
     DropFollowedSign();

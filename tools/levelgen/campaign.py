@@ -107,7 +107,7 @@ CHAPTERS = [
     (161, 200, "teleporters, faster tops", ["tap", "teleporter", "fast", "spintop", "sticky", "teleporter"],
      {"top": "spintop_medium", "new": "teleporter", "no_shortcuts": True}),
     (201, 250, "keys and barriers", ["tap", "fast", "destructible", "sticky", "rotating", "spintop", "teleporter",
-                                     "key"], {"tall": True, "new": "key", "barrier": True, "no_shortcuts": True}),
+                                     "key"], {"tall": True, "new": "key", "barrier": True, "no_shortcuts": True, "enemies_from": None}),
     (251, 275, "swipe signs", ["swipe", "swipe", "tap", "spintop"], {"new": "swipe"}),
     (276, 300, "swipe and tap together", ["swipe", "tap", "sticky", "fast", "spintop"], {}),
     (301, 350, "automatic signs", ["automatic", "tap", "swipe", "spintop"], {"new": "automatic"}),
@@ -182,11 +182,26 @@ def sp_plan(n, variant=0):
     if first_new:
         plan["must"] = [KIND_TEMPLATE[new]]
     plan["barrier"] = opts.get("barrier", False)
+    add_enemies(plan, n, d, opts.get("enemies_from"))
     plan["no_shortcuts"] = opts.get("no_shortcuts", False)  # every action needed, no straight launch wins
     return plan
 
 
 MIN_GAP_FRAMES = 24
+
+
+def add_enemies(plan, n, d, first):
+    """Patrolling enemies from level `first` on: the first three show one enemy on a plain way of taps."""
+    if not first or n < first:
+        return
+    if n - first < 3:
+        plan["beats"] = [b if b in ("tap", "key", "rest") else "tap" for b in plan["beats"]]
+        plan["enemies"] = 1
+    else:
+        plan["enemies"] = 1 + (d > 0.6) + (d > 0.85)
+    if n == first:
+        plan["teaches"] = ["enemy"]
+    plan["requires"] = sorted({KIND_MECHANIC[b] for b in plan["beats"] if b != "rest"} | {"enemy"})
 
 
 def coop_plan(n, variant=0):

@@ -193,6 +193,27 @@ def path_clear(trace, lo, hi, elements, skip, col=0, dist=0.95):
 
 # ---------------------------------------------------------------- building a level
 
+def under_buttons(x, y, half=0.45):
+    """Near the pause (right) or slow motion (left) button while the camera still shows the first screen."""
+    if y + half < 3.95 or y - half > 5.9:
+        return False
+    return x + half > 1.6 or (x + half > -1.8 and x - half < -0.75)
+
+
+def drop_hazards_under_buttons(desc):
+    if desc["screens"] > 1:
+        desc["elements"] = [e for e in desc["elements"] if not (e["id"].startswith("H") and under_buttons(*e["at"], 0.3))]
+
+
+def composition_faults(game, desc):
+    """What the level checker finds wrong with the picture (under a button, overlaps); empty when clean."""
+    game.scene_for(desc)
+    path = game.tmp / "levels" / desc["mode"] / ("%03d.json" % desc["number"])
+    r = subprocess.run([str(game.levelgen), "--templates", str(TEMPLATES), "--composition", str(path)],
+                       capture_output=True, text=True)
+    return r.stdout.strip() if r.returncode else ""
+
+
 class Builder:
     """Grows one level beat by beat along the real character's path."""
 
@@ -203,6 +224,7 @@ class Builder:
         self.last = 10          # frame of the last action
         self.last_id = None     # the element the character last acted on
         self.passable = set()   # elements the way may run through: teleporter targets, keys
+        self.spare_buttons = False  # keep the first screen's top corners free for the interface's buttons
         self.who = who
 
     # -- runs
@@ -254,6 +276,8 @@ class Builder:
             if abs(x) > xlim or not self.y_ok(y):
                 continue
             if not clear_of(x, y, self.desc["elements"], elements_dist):
+                continue
+            if self.spare_buttons and under_buttons(x, y):
                 continue
             if not path_clear(t, self.last + 4, i - 12, self.desc["elements"], {self.last_id} | self.passable, c):
                 continue
@@ -413,7 +437,7 @@ class Builder:
         """Room on the far side: inside the field, clear of the rest, away from the path so far."""
         if not self.y_ok(ty) or ty > self.top_y() - 3.0 or abs(tx) > 1.7:
             return False
-        if not clear_of(tx, ty, self.desc["elements"], 1.15):
+        if not clear_of(tx, ty, self.desc["elements"], 1.15) or (self.spare_buttons and under_buttons(tx, ty)):
             return False
         c = self.col()
         return all(math.hypot(row[c] - tx, row[c + 1] - ty) >= 1.0 for row in t[:self.last] if row[c] is not None)
@@ -511,7 +535,7 @@ def block(desc, way, pts, need):
             x, y = row[c], row[c + 1]
             if x is None or abs(x) > 1.95 or y < -2.8 or y > top - 2.0:
                 continue
-            if not clear_of(x, y, desc["elements"], 1.0) or in_barrier_band(desc, y):
+            if not clear_of(x, y, desc["elements"], 1.0) or in_barrier_band(desc, y) or under_buttons(x, y, 0.3):
                 continue
             if any(math.hypot(px_ - x, py_ - y) < need for px_, py_ in pts):
                 continue
@@ -519,6 +543,69 @@ def block(desc, way, pts, need):
             desc["elements"].append({"id": "H%02d" % n, "template": "obstacle_spikes", "at": [round(x, 3), round(y, 3)]})
             return True
     return False
+
+
+# ---------------------------------------------------------------- enemies
+
+ENEMY_R = 0.27
+
+
+def add_enemies(game, desc, actions, rng, count, clearance):
+    """Enemies patrolling across the way, timed so that the character slips past them: even a few
+    frames early or late, it never comes nearer than `clearance`."""
+    t = game.play(desc, actions, frames=3000)["trace"]
+    frames = [f for f in range(30, len(t) - 30, 5) if crosses_upwards(t, f)]
+    rng.shuffle(frames)
+    placed = 0
+    for f in frames[:40]:
+        if placed >= count:
+            break
+        e = patrol_across(desc, t[f][0], t[f][1], rng)
+        if e is None:
+            continue
+        desc["elements"].append(e)
+        r = game.play(desc, actions, frames=3000, watch=[e["id"]])
+        if r["outcome"] == "won" and slips_past(r["trace"], CHAR_R + ENEMY_R + clearance):
+            placed += 1
+        else:
+            desc["elements"].remove(e)
+    return placed
+
+
+def crosses_upwards(t, f):
+    a, b = t[f - 4], t[f + 4]
+    return None not in (a[0], b[0]) and b[1] - a[1] > 0.25 and abs(b[0] - a[0]) < 0.05
+
+
+def patrol_across(desc, x, y, rng):
+    """An enemy whose track crosses (x, y) sideways, with nothing else on its line."""
+    w = round(rng.uniform(0.6, 1.2), 2)
+    cx = x + rng.choice([-1, 1]) * rng.uniform(0, 0.6 * w)
+    cx = round(max(-2.2 + w + ENEMY_R, min(2.2 - w - ENEMY_R, cx)), 3)
+    if abs(cx - x) > w or y < -2.6 or y > desc["screens"] * 10 - 5 - 2.4 or in_barrier_band(desc, y):
+        return None
+    for e in desc["elements"]:
+        if abs(e["at"][1] - y) < 0.75 and cx - w - 0.8 < e["at"][0] < cx + w + 0.8:
+            return None
+    n = sum(1 for e in desc["elements"] if e["id"].startswith("N")) + 1
+    return {"id": "N%02d" % n, "template": "enemy", "at": [cx, round(y, 3)],
+            "fields": {"direction": "Horizontal", "moveSpeed": rng.choice([1.5, 2.0, 2.5]), "pos1": w, "pos2": w}}
+
+
+def slips_past(trace, need, shift=8):
+    """The character, moved up to `shift` frames along its way, stays `need` away from the enemy."""
+    rows = [r for r in trace if r[0] is not None]
+    seen_near = False
+    for d in range(-shift, shift + 1, 2):
+        for i in range(max(0, -d), min(len(trace), len(trace) - d)):
+            c, e = trace[i], trace[i + d]
+            if c[0] is None or e[-2] is None:
+                continue
+            gap = math.hypot(c[0] - e[-2], c[1] - e[-1])
+            if gap < need:
+                return False
+            seen_near = seen_near or gap < need + 0.8
+    return bool(rows) and seen_near  # one that never comes near the way is scenery
 
 
 # ---------------------------------------------------------------- keys and barriers
@@ -667,6 +754,7 @@ def generate(game, plan, seed):
     start = [0.0, 0.0] if not plan["drag"] else [-2.0, 2.0]
     desc = base_desc(plan["number"], mode, plan["chapter"], screens, start, plan["teaches"], plan["requires"])
     b = Builder(game, desc, rng)
+    b.spare_buttons = bool(plan.get("no_shortcuts")) and screens > 1
     b.actions.append(launch(sx, 0.0))
     b.last = b.actions[0]["frame"] + b.actions[0]["hold"]
     heading = "Up"
@@ -725,11 +813,15 @@ def generate(game, plan, seed):
             return None
     if plan.get("barrier") and not add_barrier(game, desc, b.actions, rng):
         return None
+    if plan.get("enemies") and add_enemies(game, desc, b.actions, rng, plan["enemies"], plan["clearance"] + 0.25) == 0:
+        return None
     if plan["hazards"]:
         add_hazards(game, desc, b.actions, rng, plan["hazards"], plan["clearance"])
         clear_barrier_bands(desc)
-    if plan.get("no_shortcuts") and not close_shortcuts(game, desc, b.actions, plan["clearance"]):
-        return None
+    if plan.get("no_shortcuts"):
+        drop_hazards_under_buttons(desc)
+        if not close_shortcuts(game, desc, b.actions, plan["clearance"]) or composition_faults(game, desc):
+            return None
     r = finish(game, desc, b.actions)
     if not r:
         return None
@@ -793,12 +885,23 @@ def generate_coop(game, plan, rng):
     if plan["hazards"]:
         add_hazards(game, desc, actions, rng, plan["hazards"], plan["clearance"], who_cols=(0, 2))
         clear_barrier_bands(desc)
-    if plan.get("no_shortcuts") and not close_shortcuts(game, desc, actions, plan["clearance"], who_cols=(0, 2)):
+    if plan.get("no_shortcuts") and (not close_shortcuts(game, desc, actions, plan["clearance"], who_cols=(0, 2)) or
+                                     composition_faults(game, desc)):
         return None
     r = finish(game, desc, actions)
     if not r or not needs_its_actions(game, desc, actions):
         return None
+    desc["requires"] = coop_requires(desc)
     return desc, actions
+
+
+def coop_requires(desc):
+    """The mechanics a co-op level needs, read from what it places."""
+    by_template = {t: m for k, m in campaign.KIND_MECHANIC.items() for t in [campaign.KIND_TEMPLATE[k]]}
+    found = {by_template[e["template"]] for e in desc["elements"] if e["template"] in by_template}
+    if any(e["template"].startswith("barrier") for e in desc["elements"]):
+        found.add("key_barrier")
+    return ["coop"] + sorted(found)
 
 
 # ---------------------------------------------------------------- hand-written levels

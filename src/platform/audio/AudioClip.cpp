@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundFileInfo.h"
+#include "platform/audio/backend/ChunkDecoder.h"
 #include "platform/audio/backend/ClipSamples.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -23,7 +24,28 @@ std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>& Cache() {
 AudioClip::AudioClip(std::string name, float length, std::unique_ptr<ClipSamples> samples)
     : name_(std::move(name)), length_(length), samples_(std::move(samples)) {}
 
-AudioClip::~AudioClip() = default;
+AudioClip::~AudioClip() {
+  decoder_.reset();  // stops a decoding that is still under way
+}
+
+void AudioClip::TakeDecoded() const {
+  if (!decoder_ || !decoder_->Done()) return;
+  if (Mix_Chunk* chunk = decoder_->Take())
+    samples_ = std::make_unique<ClipSamples>(chunk);
+  else
+    Log::Error("Sound " + file_.string() + " cannot be decoded: " + decoder_->Error());
+  decoder_.reset();
+}
+
+const ClipSamples* AudioClip::Samples() const {
+  TakeDecoded();
+  return samples_.get();
+}
+
+bool AudioClip::Decoding() const {
+  TakeDecoded();
+  return decoder_ != nullptr;
+}
 
 std::filesystem::path AudioClip::PathFor(std::string_view name) {
   bool music = name.rfind("music/", 0) == 0;
@@ -61,13 +83,17 @@ AudioClip* AudioClip::Read(const std::string& name) {
     return nullptr;
   }
   std::unique_ptr<ClipSamples> samples;
-  if (!AudioSystem::IsSilent()) {
+  bool music = name.rfind("music/", 0) == 0;
+  if (!AudioSystem::IsSilent() && !music) {
     if (Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str()))
       samples = std::make_unique<ClipSamples>(chunk);
     else
       Log::Error("Sound " + path.string() + " cannot be decoded: " + Mix_GetError());
   }
-  return new AudioClip(name, static_cast<float>(*length), std::move(samples));
+  auto* clip = new AudioClip(name, static_cast<float>(*length), std::move(samples));
+  clip->file_ = path;
+  if (!AudioSystem::IsSilent() && music) clip->decoder_ = std::make_unique<ChunkDecoder>(path);
+  return clip;
 }
 
 AudioClip* AudioClip::AddSilent(std::string name, float seconds) {

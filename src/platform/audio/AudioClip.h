@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+class ChunkDecoder;
 class ClipSamples;
 
 // A sound loaded once per name and shared by every source that plays it.
@@ -17,8 +18,11 @@ class AudioClip {
   AudioClip& operator=(const AudioClip&) = delete;
 
   const std::string& Name() const { return name_; }
-  float Length() const { return length_; }                       // seconds
-  const ClipSamples* Samples() const { return samples_.get(); }  // null in the silent back end
+  float Length() const { return length_; }  // seconds
+  // Null in the silent back end, and while music still decodes.
+  const ClipSamples* Samples() const;
+  // Music decodes on the side: true until its samples (or its failure) are in.
+  bool Decoding() const;
 
   // Cached. nullptr, with one log line, when no file of that name can be read.
   static AudioClip* Load(std::string_view name);
@@ -31,8 +35,11 @@ class AudioClip {
  private:
   AudioClip(std::string name, float length, std::unique_ptr<ClipSamples> samples);
   static AudioClip* Read(const std::string& name);
+  void TakeDecoded() const;
 
   std::string name_;
   float length_ = 0.0f;
-  std::unique_ptr<ClipSamples> samples_;
+  mutable std::unique_ptr<ClipSamples> samples_;
+  std::filesystem::path file_;
+  mutable std::unique_ptr<ChunkDecoder> decoder_;
 };

@@ -32,9 +32,20 @@ void AudioSource::Update() {
   if (state_ == State::Playing && !IsPlaying()) {
     state_ = State::Stopped;
     channel_ = -1;
+    waitingForClip_ = false;
     return;
   }
+  if (waitingForClip_ && state_ == State::Playing) StartOnceDecoded();
   AudioSystem::SetVolume(channel_, this, volume);
+}
+
+// Music that was still decoding when it was asked to play starts from its beginning
+// once it is in, a moment behind the clock.
+void AudioSource::StartOnceDecoded() {
+  AudioClip* c = AudioClip::Load(clip.name);
+  if (c && c->Decoding()) return;
+  waitingForClip_ = false;
+  if (c) channel_ = AudioSystem::Play(c->Samples(), loop, volume, this);
 }
 
 void AudioSource::OnDestroy() { Stop(); }
@@ -50,6 +61,7 @@ void AudioSource::Play() {
   state_ = State::Playing;
   ++playCount_;
   channel_ = AudioSystem::Play(c->Samples(), loop, volume, this);
+  waitingForClip_ = channel_ < 0 && c->Decoding();
 }
 
 void AudioSource::Pause() {
@@ -69,6 +81,7 @@ void AudioSource::UnPause() {
 void AudioSource::Stop() {
   AudioSystem::Halt(channel_, this);
   channel_ = -1;
+  waitingForClip_ = false;
   state_ = State::Stopped;
 }
 

@@ -46,6 +46,7 @@ class AudioSource : public Component {
  private:
   enum class State { Stopped, Playing, Paused };
   double Elapsed() const;
+  void StartOnceDecoded();
 
   State state_ = State::Stopped;
   double startClock_ = 0.0;  // audio clock at which the clip would have been at 0
@@ -53,4 +54,5 @@ class AudioSource : public Component {
   float length_ = 0.0f;      // seconds, of the clip that plays
   int channel_ = -1;
   int playCount_ = 0;
+  bool waitingForClip_ = false;  // playing by the clock; the sound starts once the clip is decoded
 };

@@ -575,6 +575,10 @@ bool SceneLoader::Build(const std::string& name, Scene& scene) {
   return true;
 }
 
+const json& SceneLoader::ReadSceneFile(const std::filesystem::path& file) {
+  return ReadSceneCached(file).doc;
+}
+
 void SceneLoader::BuildFromFile(const std::filesystem::path& file, Scene& scene) {
   CachedScene& cached = ReadSceneCached(file);
   if (!cached.description) cached.description = DescribeScene(cached.doc);

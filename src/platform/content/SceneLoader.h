@@ -52,6 +52,9 @@ class SceneLoader {
   // Parsed templates are kept; tests that write their own call this.
   static void ClearTemplateCache();
 
+  // A scene file as parsed for building it: read again only when the file changed.
+  static const nlohmann::json& ReadSceneFile(const std::filesystem::path& file);
+
   // Reads a JSON file; malformed JSON names the file, line and column.
   static nlohmann::json ReadJson(const std::filesystem::path& file);
   static nlohmann::json ParseJson(std::string_view text, const std::string& fileLabel);

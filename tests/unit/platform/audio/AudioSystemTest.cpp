@@ -1,3 +1,5 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -75,6 +77,37 @@ TEST_F(AudioSystemTest, NoDeviceMeansSilentPlayWithOneLogLine) {
   Time::Advance(0.25f);
   Time::Advance(0.25f);
   EXPECT_FALSE(s->IsPlaying());
+}
+
+// Music decodes on a thread of its own: the frame that plays it does not wait, the
+// clock runs at once, and the sound starts on the first update after it is in.
+TEST_F(AudioSystemTest, MusicDecodesOnTheSideAndStartsOnceItIsIn) {
+  ASSERT_TRUE(AudioSystem::Init(false));
+  auto* music = scene.CreateObject("Music").AddComponent<AudioSource>();
+  music->SetClip("music/menu");
+  music->loop = true;
+  music->Play();
+  EXPECT_TRUE(music->IsPlaying());
+  AudioClip* clip = AudioClip::Load("music/menu");
+  ASSERT_NE(clip, nullptr);
+  for (int i = 0; i < 1000 && clip->Decoding(); ++i) SDL_Delay(5);
+  ASSERT_FALSE(clip->Decoding());
+  ASSERT_NE(clip->Samples(), nullptr);
+  EXPECT_EQ(Mix_Playing(-1), 0) << "nothing plays before an update sees the chunk";
+  music->Update();
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  music->Stop();
+  EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// A clip dropped while it still decodes stops the decoding and frees what it had.
+TEST_F(AudioSystemTest, ShutdownWhileMusicDecodesLeavesNothingBehind) {
+  audio_files::WriteWav(content / "music" / "long.wav", 22050, 22050 * 20);
+  ASSERT_TRUE(AudioSystem::Init(false));
+  AudioClip* clip = AudioClip::Load("music/long");
+  ASSERT_NE(clip, nullptr);
+  AudioSystem::Shutdown();
+  EXPECT_FALSE(Log::Contains("cannot be decoded"));
 }
 
 }  // namespace

@@ -10,6 +10,41 @@
 #include "platform/render/backend/TextureDraw.h"
 
 namespace {
+// A software renderer drawing into `target`, with `picture` as a blended texture; `ours`
+// gives the copies to SoftwareBlit. Finish frees all but the target and hands it back.
+struct Stage {
+  SDL_Surface* target;
+  SDL_Surface* picture;
+  SDL_Renderer* renderer;
+  SDL_Texture* texture;
+
+  Stage(SDL_Surface* target, SDL_Surface* picture, bool ours)
+      : target(target),
+        picture(picture),
+        renderer(SDL_CreateSoftwareRenderer(target)),
+        texture(SDL_CreateTextureFromSurface(renderer, picture)) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (!ours) return;
+    SoftwareBlit::SetTarget(renderer, target);
+    SoftwareBlit::AttachPixels(texture, picture);
+  }
+  SDL_Surface* Finish() {
+    SDL_RenderFlush(renderer);
+    SoftwareBlit::ForgetTarget(renderer);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SoftwareBlit::ReleasePixels(picture);
+    SDL_FreeSurface(picture);
+    return target;
+  }
+};
+
+SDL_Surface* Plain(int w, int h, Uint32 colour) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, colour);
+  return s;
+}
+
 struct Case {
   const char* name;
   SDL_Color tint;
@@ -40,24 +75,12 @@ class SoftwareBlitTest : public ::testing::TestWithParam<Case> {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
     auto* t = static_cast<Uint32*>(target->pixels);
     for (int i = 0; i < kSize * kSize; ++i) t[i] = (i % 3 ? 0xff204060u : 0x80a0c0e0u) + i;
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-    SDL_Surface* picture = Picture();
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(r, picture);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(tex, c.tint.r, c.tint.g, c.tint.b);
-    SDL_SetTextureAlphaMod(tex, c.alphaMod);
-    if (ours) {
-      SoftwareBlit::SetTarget(r, target);
-      SoftwareBlit::AttachPixels(tex, picture);
-    }
+    Stage stage(target, Picture(), ours);
+    SDL_SetTextureColorMod(stage.texture, c.tint.r, c.tint.g, c.tint.b);
+    SDL_SetTextureAlphaMod(stage.texture, c.alphaMod);
     SDL_FRect dst{static_cast<float>(c.x), static_cast<float>(c.y), kPicture, kPicture};
-    TextureDraw::Copy(r, tex, dst, 0.0, nullptr, c.flip);
-    SDL_RenderFlush(r);
-    SoftwareBlit::ForgetTarget(r);
-    SDL_DestroyTexture(tex);
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(picture);
-    return target;
+    TextureDraw::Copy(stage.renderer, stage.texture, dst, 0.0, nullptr, c.flip);
+    return stage.Finish();
   }
 };
 
@@ -113,33 +136,19 @@ class SoftwareBlitTurnTest : public ::testing::TestWithParam<TurnCase> {};
 
 SDL_Surface* DrawTurned(const TurnCase& c, bool ours) {
   constexpr int kSize = 40, kW = 10, kH = 6;
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_FillRect(target, nullptr, 0xff336699u);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* picture = Plain(kW, kH, 0);
   auto* p = static_cast<Uint32*>(picture->pixels);
   for (int i = 0; i < kW * kH; ++i) p[i] = (i % 4 == 3 ? 0x80000000u : 0xff000000u) | (i * 4111 % 0xffffff);
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(r, picture);
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  Stage stage(Plain(kSize, kSize, 0xff336699u), picture, ours);
   SDL_FRect dst{12, 15, kW * c.scale, kH * c.scale};
   SDL_FPoint centre{dst.w * c.pivot.x, dst.h * c.pivot.y};
-  if (ours) {
-    SoftwareBlit::SetTarget(r, target);
-    SoftwareBlit::AttachPixels(tex, picture);
-    if (c.quarterPath)
-      TextureDraw::Copy(r, tex, dst, c.degrees, &centre, c.flip);
-    else
-      EXPECT_TRUE(SoftwareBlit::CopyTurned(r, tex, dst, c.degrees, centre, c.flip));
-  } else {
-    SDL_RenderCopyExF(r, tex, nullptr, &dst, c.degrees, &centre, c.flip);
-  }
-  SDL_RenderFlush(r);
-  SoftwareBlit::ForgetTarget(r);
-  SDL_DestroyTexture(tex);
-  SDL_DestroyRenderer(r);
-  SoftwareBlit::ReleasePixels(picture);
-  SDL_FreeSurface(picture);
-  return target;
+  if (!ours)
+    SDL_RenderCopyExF(stage.renderer, stage.texture, nullptr, &dst, c.degrees, &centre, c.flip);
+  else if (c.quarterPath)
+    TextureDraw::Copy(stage.renderer, stage.texture, dst, c.degrees, &centre, c.flip);
+  else
+    EXPECT_TRUE(SoftwareBlit::CopyTurned(stage.renderer, stage.texture, dst, c.degrees, centre, c.flip));
+  return stage.Finish();
 }
 
 TEST_P(SoftwareBlitTurnTest, LandsWhereSdlTurnsIt) {
@@ -179,10 +188,7 @@ namespace {
 // At any angle, a flipped copy must look exactly like the mirrored picture copied unflipped.
 SDL_Surface* DrawAtAngle(bool mirroredPicture, SDL_RendererFlip flip, double degrees) {
   constexpr int kSize = 48, kW = 13, kH = 9;
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_FillRect(target, nullptr, 0xff336699u);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* picture = Plain(kW, kH, 0);
   auto* p = static_cast<Uint32*>(picture->pixels);
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x) {
@@ -191,18 +197,11 @@ SDL_Surface* DrawAtAngle(bool mirroredPicture, SDL_RendererFlip flip, double deg
       int i = sy * kW + sx;
       p[y * kW + x] = (i % 5 == 4 ? 0x60000000u : 0xff000000u) | (i * 7919 % 0xffffff);
     }
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(r, picture);
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SoftwareBlit::SetTarget(r, target);
-  SoftwareBlit::AttachPixels(tex, picture);
+  Stage stage(Plain(kSize, kSize, 0xff336699u), picture, true);
   SDL_FRect dst{14.3f, 17.8f, kW * 1.7f, kH * 1.7f};
-  EXPECT_TRUE(SoftwareBlit::CopyTurned(r, tex, dst, degrees, {dst.w / 2, dst.h / 2},
+  EXPECT_TRUE(SoftwareBlit::CopyTurned(stage.renderer, stage.texture, dst, degrees, {dst.w / 2, dst.h / 2},
                                        mirroredPicture ? SDL_FLIP_NONE : flip));
-  SoftwareBlit::ForgetTarget(r);
-  SDL_DestroyTexture(tex);
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(picture);
-  return target;
+  return stage.Finish();
 }
 
 TEST(SoftwareBlitTurn, FlippedAtAnyAngleIsTheMirroredPicture) {
