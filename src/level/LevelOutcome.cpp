@@ -55,10 +55,16 @@ void LoadFollowingScene() {
   LevelScenes::LoadBuildIndex(index + 1);
 }
 
+// A watched solution clears nothing: its finish hands over to the player.
+std::string FinishCaption() {
+  return SolutionWatch::Active() ? World::TextOr("TXT_YOURTURN", "Your turn!")
+                                 : World::TextOr("TXT_CLEAR", "Level Clear!");
+}
+
 ObjectLink HiddenFinishText(std::string_view name) {
   Object* o = SceneManager::Instance().Find(name);
   if (!o) return ObjectLink();
-  if (auto* text = o->GetComponent<Text>()) text->text = World::TextOr("TXT_CLEAR", "Level Clear!");
+  if (auto* text = o->GetComponent<Text>()) text->text = FinishCaption();
   o->SetActive(false);
   return ObjectLink(o);
 }

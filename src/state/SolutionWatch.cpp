@@ -8,11 +8,16 @@
 #include "platform/engine/Application.h"
 #include "platform/input/InputEventFormat.h"
 #include "platform/input/InputReplayer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "state/GameSettings.h"
 
 SolutionWatch::PowerUps SolutionWatch::kept_;
 
 namespace {
+constexpr Vec2 kRecordedScreen{1080.0f, 1920.0f};
+constexpr float kRecordedCameraSize = 5.0f;
+
 InputReplayer& Replayer() {
   static InputReplayer replayer;
   return replayer;
@@ -38,6 +43,9 @@ bool SolutionWatch::Begin(const std::string& scene, const std::filesystem::path&
     Log::Error(std::string("cannot play the solution: ") + e.what());
     return false;
   }
+  Camera* camera = Camera::Main();
+  FitToScreen(events, {static_cast<float>(Screen::width), static_cast<float>(Screen::height)},
+              camera ? camera->orthographicSize : kRecordedCameraSize);
   if (!active_) kept_ = TakePowerUps();
   GivePowerUps(PowerUps{});
   // The recording was made on a fresh start of the game: same random stream, same clock rate.
@@ -66,6 +74,16 @@ void SolutionWatch::End() {
   Application::RequestFixedStep(false);
   GivePowerUps(kept_);
   active_ = false;
+}
+
+void SolutionWatch::FitToScreen(std::vector<InputEvent>& events, Vec2 screen, float cameraSize) {
+  float pixelsPerUnit = screen.y / (2.0f * cameraSize);
+  float recordedPixelsPerUnit = kRecordedScreen.y / (2.0f * kRecordedCameraSize);
+  float scale = pixelsPerUnit / recordedPixelsPerUnit;
+  for (InputEvent& e : events) {
+    e.position.x = screen.x / 2.0f + (e.position.x - kRecordedScreen.x / 2.0f) * scale;
+    e.position.y = screen.y / 2.0f + (e.position.y - kRecordedScreen.y / 2.0f) * scale;
+  }
 }
 
 SolutionWatch::PowerUps SolutionWatch::TakePowerUps() {

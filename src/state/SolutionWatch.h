@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/core/Vec.h"
+#include "platform/input/InputEvent.h"
 
 // Plays a level's recorded solution through the game itself: the level is
 // loaded afresh and the recording drives the input frame by frame at the fixed
@@ -26,6 +30,12 @@ class SolutionWatch {
   static void StopAndRestart();
   // Ends the watch where it stands (tests, a level left some other way).
   static void End();
+
+  // The recordings are made on a 1080x1920 screen whose camera shows 10 units
+  // of height. On another screen each touch keeps its place in the world: the
+  // same distance from the screen's centre, in this screen's pixels for
+  // `cameraSize` (half the height it shows, in units).
+  static void FitToScreen(std::vector<InputEvent>& events, Vec2 screen, float cameraSize);
 
  private:
   struct PowerUps {

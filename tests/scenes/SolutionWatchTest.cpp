@@ -6,6 +6,7 @@
 #include "platform/services/LocalGameServices.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "player/Player.h"
 #include "services/GameServiceIds.h"
 #include "services/GoogleManager.h"
@@ -34,6 +35,7 @@ class SolutionWatchTest : public SceneTest {
 
   void Start(const std::string& scene) {
     Bootstrap(scene);
+    GameSettings::ChangeLanguage(Language::English);
     Load(scene);
     RunFrames(1);
   }
@@ -143,12 +145,14 @@ TEST_P(SolutionEndTest, WatchingToTheEndCountsNothingAndGivesTheLevelBack) {
   EXPECT_TRUE(LabelShown());
   EXPECT_FALSE(PauseButtonShown());
   EXPECT_FALSE(GameSettings::shield);  // the solution plays as it was recorded
-  bool finished = false;
+  std::string caption;
   for (int frame = 0; frame < 60 * 60 && SolutionWatch::Active(); ++frame) {
     RunFrames(1);
-    if (FindPath("GameInterface/FinishText")->ActiveSelf()) finished = true;
+    if (Object* text = FindPath("GameInterface/FinishText"); caption.empty() && text->ActiveSelf())
+      caption = text->GetComponent<Text>()->text;
   }
-  ASSERT_TRUE(finished) << "the solution did not reach the finish";
+  ASSERT_FALSE(caption.empty()) << "the solution did not reach the finish";
+  EXPECT_EQ(caption, "Your turn!");  // not "Level Clear!": the player has not cleared it
   ASSERT_FALSE(SolutionWatch::Active());
   RunFrames(1);
 
@@ -170,6 +174,29 @@ TEST_P(SolutionEndTest, WatchingToTheEndCountsNothingAndGivesTheLevelBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SolutionEndTest, ::testing::Values("Level001", "LevelCoop001"));
+
+// On a taller phone the camera shows more of the level: the recorded touches
+// keep their places in the world, so the solution still finishes.
+class SolutionTallTest : public SolutionWatchTest {
+ protected:
+  SolutionTallTest() { screenHeight = 2340; }
+};
+
+// LevelCoop037 starts with a drag far from the middle, which lands elsewhere
+// when the touches keep their pixels instead.
+TEST_F(SolutionTallTest, TheSolutionFinishesOnATallScreen) {
+  Start("LevelCoop037");
+  for (int i = 0; i < LossStreak::lossesBeforeOffer; ++i) LossStreak::Lost("LevelCoop037");
+  Enter("LevelCoop037");
+  DeviceTap({kOffer.x, 2340.0f - 105.0f});
+  ASSERT_TRUE(SolutionWatch::Active());
+  bool finished = false;
+  for (int frame = 0; frame < 60 * 60 && SolutionWatch::Active() && !finished; ++frame) {
+    RunFrames(1);
+    finished = FindPath("GameInterface/FinishText")->ActiveSelf();
+  }
+  EXPECT_TRUE(finished);
+}
 
 // A tap anywhere or the back key, while the solution plays, hands the level
 // back to the player from its start.
@@ -264,13 +291,15 @@ TEST_F(SolutionScreens, OfferPauseButtonAndLabelDraw) {
     GameSettings::ChangeLanguage(lang);
     for (int i = 0; i < LossStreak::lossesBeforeOffer; ++i) LossStreak::Lost("Level001");
     Enter("Level001");
-    RunSeconds(2.5f);  // the banner has gone
+    Interface().stop = true;  // as if the banner had gone
+    Interface().level->SetActive(false);
+    Interface().levelNr->SetActive(false);
     Shot("solution-offer-" + tag);
     HalfTap(kPauseButton);
     Shot("solution-pause-" + tag);
     HalfTap(kPauseSolutionButton);
     ASSERT_TRUE(SolutionWatch::Active());
-    RunFrames(100);
+    RunFrames(90);  // the recorded finger has taken the character to the right
     Shot("solution-playing-" + tag);
     SolutionWatch::End();
   }

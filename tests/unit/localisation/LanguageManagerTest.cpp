@@ -210,7 +210,7 @@ TEST(LanguageManager, ShippedResourceHoldsEveryTextInAllLanguages) {
       // The menus around the levels.
       "TXT_SHOP", "TXT_WAITDATE", "TXT_NODATE", "TXT_NOTAVAILABLE", "TXT_NOLEVELYET",
       // The recorded solution of a level.
-      "TXT_WATCHSOLUTION", "TXT_SOLUTION", "TXT_SOLUTIONHINT"};
+      "TXT_WATCHSOLUTION", "TXT_SOLUTION", "TXT_SOLUTIONHINT", "TXT_YOURTURN"};
   const std::filesystem::path resource =
       std::filesystem::path(TAPWAY_SOURCE_DIR) / "content/Localisation/Languages.xml";
   for (Language language : Languages::allLanguages) {
