@@ -7,8 +7,10 @@ A level is built along the path of the real character: the script launches it,
 watches where the game moves it (build/<preset>/tools/levelplay), drops the next
 element on that path, finds the frames in which the character overlaps it and
 acts in the middle of that window. Hazards go in last, at a chosen clearance
-from the whole path. Every level is replayed once more from frame 0 and kept
-only if it wins; the description gets the solution's figures under "measured".
+from the whole path, and on any way up that the launch alone would win. Every
+level is replayed once more from frame 0 and kept only if it wins; a layout is
+preferred whose solution keeps its timing margin and wins with every action a
+little off; the description gets the solution's figures under "measured".
 """
 
 import argparse
@@ -497,26 +499,27 @@ def add_hazards(game, desc, actions, rng, count, clearance, who_cols=(0,)):
     return placed
 
 
-def close_shortcuts(game, desc, actions, clearance, who_cols=(0,)):
-    """Spikes on every easier way: each action left out, and the bare launch from anywhere on the start
-    range, must lose. False when some way round cannot be closed without touching the solution's path."""
+def close_shortcuts(game, desc, actions, clearance, who_cols=(0,), every_action=True):
+    """Spikes on every easier way: the bare launch from anywhere on the start range, and (every_action)
+    each action left out, must lose. False when some way round cannot be closed without touching the
+    solution's path."""
     r = game.play(desc, actions, frames=3000)
     pts = [(row[c], row[c + 1]) for row in r["trace"] for c in who_cols if row[c] is not None]
     need = CHAR_R + 0.3 + clearance
     for _ in range(8):
-        way = easier_way(game, desc, actions)
+        way = easier_way(game, desc, actions, every_action)
         if way is None:
             return True
         if not block(desc, way, pts, need):
             return False
-    return easier_way(game, desc, actions) is None
+    return easier_way(game, desc, actions, every_action) is None
 
 
-def easier_way(game, desc, actions):
+def easier_way(game, desc, actions, every_action=True):
     """The trace and first frame of a play with fewer actions that still wins, or None."""
     launches = [a for a in actions if a["kind"] == "launch"]
     tries = [(launches + [a for a in actions if a["kind"] != "launch" and a is not left], left["frame"])
-             for left in actions if left["kind"] != "launch"]
+             for left in actions if left["kind"] != "launch" and every_action]
     lo, hi = desc["start"]
     if hi > lo and desc["mode"] == "sp":
         tries += [([launch(lo + (hi - lo) * k / 8, 0.0)], 10) for k in range(9)]
@@ -560,7 +563,7 @@ def add_enemies(game, desc, actions, rng, count, clearance):
     for f in frames[:40]:
         if placed >= count:
             break
-        e = patrol_across(desc, t[f][0], t[f][1], rng)
+        e = patrol_across(desc, t[f][0], t[f][1], f, rng)
         if e is None:
             continue
         desc["elements"].append(e)
@@ -577,19 +580,32 @@ def crosses_upwards(t, f):
     return None not in (a[0], b[0]) and b[1] - a[1] > 0.25 and abs(b[0] - a[0]) < 0.05
 
 
-def patrol_across(desc, x, y, rng):
-    """An enemy whose track crosses (x, y) sideways, with nothing else on its line."""
-    w = round(rng.uniform(0.6, 1.2), 2)
-    cx = x + rng.choice([-1, 1]) * rng.uniform(0, 0.6 * w)
-    cx = round(max(-2.2 + w + ENEMY_R, min(2.2 - w - ENEMY_R, cx)), 3)
-    if abs(cx - x) > w or y < -2.6 or y > desc["screens"] * 10 - 5 - 2.4 or in_barrier_band(desc, y):
+def patrol_across(desc, x, y, f, rng):
+    """An enemy whose track crosses (x, y) sideways and that is at the far end of it at frame f, with
+    nothing else on its line. It first travels to the left end, then bounces between the ends."""
+    w = round(rng.uniform(0.8, 1.2), 2)
+    for side in rng.sample([-1, 1], 2):
+        cx = round(x + side * 0.7 * w, 3)  # the far end, cx + side * w, lies 1.7 w from the way
+        if abs(cx) + w + ENEMY_R > 2.2:
+            continue
+        first = 1 if side < 0 else 3  # quarter periods until it first reaches that end
+        k = 0
+        while w * (first + 4 * k) * 60.0 / f < 1.2:
+            k += 1
+        speed = round(w * (first + 4 * k) * 60.0 / f, 3)
+        if speed > 3.5:
+            continue
+        break
+    else:
+        return None
+    if y < -2.6 or y > desc["screens"] * 10 - 5 - 2.4 or in_barrier_band(desc, y):
         return None
     for e in desc["elements"]:
         if abs(e["at"][1] - y) < 0.75 and cx - w - 0.8 < e["at"][0] < cx + w + 0.8:
             return None
     n = sum(1 for e in desc["elements"] if e["id"].startswith("N")) + 1
     return {"id": "N%02d" % n, "template": "enemy", "at": [cx, round(y, 3)],
-            "fields": {"direction": "Horizontal", "moveSpeed": rng.choice([1.5, 2.0, 2.5]), "pos1": w, "pos2": w}}
+            "fields": {"direction": "Horizontal", "moveSpeed": speed, "pos1": w, "pos2": w}}
 
 
 def slips_past(trace, need, shift=8):
@@ -610,7 +626,7 @@ def slips_past(trace, need, shift=8):
 
 # ---------------------------------------------------------------- keys and barriers
 
-BARRIER_BAND = 0.6  # half the height, around a barrier's line, that holds nothing else
+BARRIER_BAND = 0.75  # half the height, around a barrier's line, that holds nothing else
 
 
 def in_barrier_band(desc, y, band=BARRIER_BAND):
@@ -691,7 +707,7 @@ def place_key(desc, t, role, rng):
         x, y = t[f][col], t[f][col + 1]
         if x is None or abs(x) > 1.9 or abs(y) > 3.0:
             continue
-        if not clear_of(x, y, desc["elements"], 0.75):
+        if not clear_of(x, y, desc["elements"], 0.85):
             continue
         if any(row[other] is not None and math.hypot(row[other] - x, row[other + 1] - y) < 0.75 for row in t):
             continue
@@ -818,10 +834,10 @@ def generate(game, plan, seed):
     if plan["hazards"]:
         add_hazards(game, desc, b.actions, rng, plan["hazards"], plan["clearance"])
         clear_barrier_bands(desc)
-    if plan.get("no_shortcuts"):
-        drop_hazards_under_buttons(desc)
-        if not close_shortcuts(game, desc, b.actions, plan["clearance"]) or composition_faults(game, desc):
-            return None
+    drop_hazards_under_buttons(desc)
+    every_action = plan.get("no_shortcuts", False)
+    if not close_shortcuts(game, desc, b.actions, plan["clearance"], every_action=every_action):
+        return None
     r = finish(game, desc, b.actions)
     if not r:
         return None
@@ -1034,10 +1050,9 @@ def work(args):
                     plan = (campaign.sp_plan if plan["mode"] == "sp" else campaign.coop_plan)(plan["number"], variant)
                 for attempt in range(12 if variant == 0 else 6):
                     got = generate(game, plan, plan["seed"] * 100 + attempt + 1000 * salt)
-                    if got and not apart(got[0], got[1], others):
-                        got = None  # too much like a level already made
-                    if got and not (keeps_margin(game, got[0], got[1]) and
-                                    (not plan.get("no_shortcuts") or keeps_noise(game, got[0], got[1]))):
+                    if got and (not apart(got[0], got[1], others) or composition_faults(game, got[0])):
+                        got = None  # too much like a level already made, or not laid out to be seen
+                    if got and not (keeps_margin(game, got[0], got[1]) and keeps_noise(game, got[0], got[1])):
                         fallback = fallback or got  # wins, but only on the exact frames
                         got = None
                     if got:
