@@ -100,10 +100,6 @@ void MusicPlay::Stop() {
     ingameSource->Stop();
 }
 
-void MusicPlay::AudioSpeed(float speed) {
-  if (ingameSource) ingameSource->pitch = speed;
-}
-
 void MusicPlay::Update() {
   if (!menuSource || !ingameSource) return;
   if (IsMenuContext(SceneManager::Instance().ActiveName())) {

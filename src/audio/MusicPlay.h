@@ -35,7 +35,6 @@ class MusicPlay : public Component {
   void Play();
   // Stops the menu track in "MainMenu", the level track anywhere else.
   void Stop();
-  void AudioSpeed(float speed);
 
   // "MainMenu" and "Credits" play the menu track; every other scene the level track.
   static bool IsMenuContext(std::string_view sceneName);

@@ -4,12 +4,14 @@
 #include "level/RefreshLFinish.h"
 #include "localisation/World.h"
 #include "platform/content/SceneLoader.h"
+#include "platform/content/Visibility.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBinding.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
@@ -84,12 +86,6 @@ void GameInterface::Operations(OperationSet<GameInterface>& o) {
   o.Add("ShowSFX", &GameInterface::ShowSFX).Add("ShowMusic", &GameInterface::ShowMusic);
 }
 
-void GameInterface::ResetStatics() {
-  lFinish.Reset();
-  LevelPause::paused = false;
-  LevelPause::upgradeMenu = false;
-}
-
 void GameInterface::Awake() {
   Object* cam = SceneManager::Instance().Find("Main Camera");
   if (auto* follow = cam ? cam->GetComponent<CameraMovement>() : nullptr)
@@ -122,29 +118,29 @@ void GameInterface::Start() {
 }
 
 void GameInterface::BindButtons() {
-  Bind(menuButton, &GameInterface::TaskOnClickMenu, this);
-  Bind(continueButton, &GameInterface::TaskOnClickContinue, this);
-  Bind(mainmenuButton, &GameInterface::TaskOnClickMainMenu, this);
-  Bind(exitButton, &GameInterface::TaskOnClickExit, this);
-  Bind(musicButton, &GameInterface::TaskOnClickMusic, this);
-  Bind(sfxButton, &GameInterface::TaskOnClickSFX, this);
-  Bind(languageButton, &GameInterface::TaskOnClickLanguage, this);
-  Bind(leaderboardsButton, &GameInterface::TaskOnClickLeaderboards, this);
-  Bind(framerateButton, &GameInterface::TaskOnClickFramerate, this);
+  ButtonBinding::Bind(menuButton, this, &GameInterface::TaskOnClickMenu);
+  ButtonBinding::Bind(continueButton, this, &GameInterface::TaskOnClickContinue);
+  ButtonBinding::Bind(mainmenuButton, this, &GameInterface::TaskOnClickMainMenu);
+  ButtonBinding::Bind(exitButton, this, &GameInterface::TaskOnClickExit);
+  ButtonBinding::Bind(musicButton, this, &GameInterface::TaskOnClickMusic);
+  ButtonBinding::Bind(sfxButton, this, &GameInterface::TaskOnClickSFX);
+  ButtonBinding::Bind(languageButton, this, &GameInterface::TaskOnClickLanguage);
+  ButtonBinding::Bind(leaderboardsButton, this, &GameInterface::TaskOnClickLeaderboards);
+  ButtonBinding::Bind(framerateButton, this, &GameInterface::TaskOnClickFramerate);
   if (!GameSettings::coopMode)
     BindPowerUps();
   else
     HideSinglePlayerControls();
   if (buttonsRequest.size() > 3) {
-    Bind(buttonsRequest[2], &GameInterface::TaskOnClickYesExit, this);
-    Bind(buttonsRequest[3], &GameInterface::TaskOnClickNoExit, this);
+    ButtonBinding::Bind(buttonsRequest[2], this, &GameInterface::TaskOnClickYesExit);
+    ButtonBinding::Bind(buttonsRequest[3], this, &GameInterface::TaskOnClickNoExit);
   }
-  if (!GameSettings::coopMode) Bind(restartButton, &GameInterface::TaskOnClickRestart, this);
+  if (!GameSettings::coopMode) ButtonBinding::Bind(restartButton, this, &GameInterface::TaskOnClickRestart);
 }
 
 void GameInterface::BindPowerUps() {
-  Bind(slowmoButton, &GameInterface::TaskOnClickSlowmo, this);
-  Bind(shieldButton, &GameInterface::TaskOnClickShield, this);
+  ButtonBinding::Bind(slowmoButton, this, &GameInterface::TaskOnClickSlowmo);
+  ButtonBinding::Bind(shieldButton, this, &GameInterface::TaskOnClickShield);
   if (SceneManager::Instance().FindWithTag(Tags::enemy)) {
     enemiesExist = true;
   } else if (Button* shieldBtn = shieldButton.get()) {
@@ -152,12 +148,12 @@ void GameInterface::BindPowerUps() {
     shieldBtn->interactable = false;
   }
   if (buttonsUpgrade.size() > 2) {
-    Bind(buttonsUpgrade[0], &GameInterface::TaskOnClickPurchase, this);
-    Bind(buttonsUpgrade[2], &GameInterface::TaskOnClickBack, this);
+    ButtonBinding::Bind(buttonsUpgrade[0], this, &GameInterface::TaskOnClickPurchase);
+    ButtonBinding::Bind(buttonsUpgrade[2], this, &GameInterface::TaskOnClickBack);
   }
   if (buttonsRequest.size() > 1) {
-    Bind(buttonsRequest[0], &GameInterface::TaskOnClickYes, this);
-    Bind(buttonsRequest[1], &GameInterface::TaskOnClickNo, this);
+    ButtonBinding::Bind(buttonsRequest[0], this, &GameInterface::TaskOnClickYes);
+    ButtonBinding::Bind(buttonsRequest[1], this, &GameInterface::TaskOnClickNo);
   }
 }
 
@@ -190,17 +186,17 @@ void GameInterface::MakeLevelFinish() {
 }
 
 void GameInterface::SetUpEndless() {
-  Bind(menuButton2, &GameInterface::TaskOnClickMainMenu, this);
-  Bind(restartButton2, &GameInterface::TaskOnClickRestart, this);
+  ButtonBinding::Bind(menuButton2, this, &GameInterface::TaskOnClickMainMenu);
+  ButtonBinding::Bind(restartButton2, this, &GameInterface::TaskOnClickRestart);
   SetText(9, "TXT_RESTART", "Restart");
   SetText(10, "TXT_MAINMENU", "Main Menu");
-  Show(heartSymbol, true);
+  Visibility::Show(heartSymbol, true);
   if (Text* t = heartsText.get()) t->text = std::to_string(GameSettings::hearts);
 }
 
 void GameInterface::Update() {
   bool single = SinglePlayer();
-  if (single && !GameSettings::checkForInternetIngame) Show(internetPanel, false);
+  if (single && !GameSettings::checkForInternetIngame) Visibility::Show(internetPanel, false);
   if (single) PowerUpButtons();
   if (SolutionWatch::Active())
     WatchStep();
@@ -217,7 +213,7 @@ void GameInterface::Update() {
 void GameInterface::Vertical() { moveHor = false; }
 
 void GameInterface::VanishFPS() {
-  Show(fpsWindow, false);
+  Visibility::Show(fpsWindow, false);
   showFPS = false;
 }
 
@@ -237,14 +233,6 @@ std::string GameInterface::LevelNumberText(int levelNumber) {
 }
 
 bool GameInterface::SinglePlayer() const { return !GameSettings::coopMode; }
-
-void GameInterface::Bind(const Ref<Button>& button, void (GameInterface::*op)(), GameInterface* self) {
-  if (Button* b = button.get()) b->onClick = [self, op] { (self->*op)(); };
-}
-
-void GameInterface::Show(const ObjectRef& o, bool visible) {
-  if (Object* obj = o.get()) obj->SetActive(visible);
-}
 
 void GameInterface::SetLabel(const ObjectRef& o, const std::string& s) {
   if (Object* obj = o.get())

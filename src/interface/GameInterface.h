@@ -31,8 +31,6 @@ class GameInterface : public Component {
   using Ref = ComponentRef<T>;
 
   static ObjectLink lFinish;  // the level-finish overlay made on the first frame
-  static bool isPaused;       // the level is paused; the character stands still
-  static bool isUpgradeMenu;  // a power-up offer is open; the character stands still
 
   // Pause overlay and end panel.
   Ref<Button> menuButton, continueButton, mainmenuButton, exitButton, restartButton;
@@ -143,7 +141,6 @@ class GameInterface : public Component {
   static int NextFrameRate(int refreshHz, int current);
   // A text by identifier, or `fallback` when the lookup has none.
   // Clears the shared flags (tests and a level's first frame).
-  static void ResetStatics();
 
  private:
   // First-frame steps.
@@ -178,8 +175,6 @@ class GameInterface : public Component {
 
   // Helpers.
   void SetText(size_t index, std::string_view id, std::string_view fallback);
-  static void Bind(const Ref<Button>& button, void (GameInterface::*op)(), GameInterface* self);
-  static void Show(const ObjectRef& o, bool visible);
   static void SetLabel(const ObjectRef& o, const std::string& s);
   static Text* TextAt(const std::vector<Ref<Text>>& list, size_t index);
   static Button* ButtonAt(const std::vector<Ref<Button>>& list, size_t index);

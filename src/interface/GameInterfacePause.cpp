@@ -1,5 +1,6 @@
 #include "audio/LevelAudio.h"
 #include "interface/GameInterface.h"
+#include "platform/content/Visibility.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
@@ -31,8 +32,8 @@ void GameInterface::TaskOnClickMenu() {
   LevelAudio::Click();
   LevelPause::paused = true;
   Time::timeScale = 0.0f;
-  Show(pauseMenu, true);
-  Show(tutorial, false);
+  Visibility::Show(pauseMenu, true);
+  Visibility::Show(tutorial, false);
 }
 
 void GameInterface::TaskOnClickContinue() {
@@ -41,8 +42,8 @@ void GameInterface::TaskOnClickContinue() {
   LevelAudio::Click();
   Time::timeScale = 1.0f;
   LevelPause::paused = false;
-  Show(pauseMenu, false);
-  Show(tutorial, true);
+  Visibility::Show(pauseMenu, false);
+  Visibility::Show(tutorial, true);
 }
 
 void GameInterface::HideAllReadouts() {
@@ -124,11 +125,11 @@ void GameInterface::TaskOnClickMainMenu() {
 void GameInterface::TaskOnClickExit() {
   LevelAudio::Click();
   VanishFPS();
-  Show(requestExitWindow, true);
+  Visibility::Show(requestExitWindow, true);
 }
 
 void GameInterface::TaskOnClickYesExit() { Application::Quit(); }
-void GameInterface::TaskOnClickNoExit() { Show(requestExitWindow, false); }
+void GameInterface::TaskOnClickNoExit() { Visibility::Show(requestExitWindow, false); }
 
 void GameInterface::TaskOnClickLeaderboards() {
   VanishFPS();

@@ -2,6 +2,7 @@
 #include "interface/GameInterface.h"
 #include "localisation/World.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/content/Visibility.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/store/PreferenceStore.h"
@@ -18,10 +19,6 @@ constexpr int kSlowmoOffer = 0;
 constexpr float kSlowPace = 0.5f;
 constexpr float kNoticeSeconds = 5.0f;
 
-void ShowButton(Button* b, bool visible) {
-  if (b && b->GetObject().ActiveSelf() != visible) b->GetObject().SetActive(visible);
-}
-
 void SetAt(const std::vector<ComponentRef<Text>>& list, size_t i, const std::string& s) {
   if (i < list.size())
     if (Text* t = list[i].get()) t->text = s;
@@ -32,14 +29,14 @@ void GameInterface::PowerUpButtons() {
   bool following = player && player->isFollowing;
   if (!LevelPause::paused && following) {
     beganToMove = true;
-    ShowButton(shieldButton.get(), false);
-    ShowButton(slowmoButton.get(), false);
+    Visibility::Show(shieldButton.get(), false);
+    Visibility::Show(slowmoButton.get(), false);
   } else if (!LevelPause::paused && !beganToMove && !SolutionWatch::Active()) {
-    ShowButton(shieldButton.get(), enemiesExist && !GameSettings::shield);
-    ShowButton(slowmoButton.get(), !GameSettings::slowmo);
+    Visibility::Show(shieldButton.get(), enemiesExist && !GameSettings::shield);
+    Visibility::Show(slowmoButton.get(), !GameSettings::slowmo);
   } else {
-    ShowButton(shieldButton.get(), false);
-    ShowButton(slowmoButton.get(), false);
+    Visibility::Show(shieldButton.get(), false);
+    Visibility::Show(slowmoButton.get(), false);
   }
   SetAt(textUpgrade, 2, std::to_string(GameSettings::coins));
 }
@@ -49,7 +46,7 @@ void GameInterface::TaskOnClickShield() {
   LevelPause::upgradeMenu = true;
   upgradeMenu = kShieldOffer;
   UpdateUpgradeWindows();
-  Show(upgradeWindow, true);
+  Visibility::Show(upgradeWindow, true);
 }
 
 void GameInterface::TaskOnClickSlowmo() {
@@ -62,7 +59,7 @@ void GameInterface::TaskOnClickSlowmo() {
   LevelPause::upgradeMenu = true;
   upgradeMenu = kSlowmoOffer;
   UpdateUpgradeWindows();
-  Show(upgradeWindow, true);
+  Visibility::Show(upgradeWindow, true);
 }
 
 void GameInterface::UpdateUpgradeWindows() {
@@ -94,26 +91,26 @@ void GameInterface::UpdateUpgradeWindows() {
   SetAt(textUpgrade, 4, std::to_string(price));
   bool affordable = GameSettings::coins >= price;
   if (Button* buy = ButtonAt(buttonsUpgrade, 0)) buy->interactable = affordable;
-  Show(purchaseObject, affordable);
-  Show(notEnoughObject, !affordable);
+  Visibility::Show(purchaseObject, affordable);
+  Visibility::Show(notEnoughObject, !affordable);
 }
 
 void GameInterface::TaskOnClickPurchase() {
   LevelAudio::Click();
-  Show(upgradeWindow, false);
-  Show(requestWindow, true);
+  Visibility::Show(upgradeWindow, false);
+  Visibility::Show(requestWindow, true);
 }
 
 void GameInterface::TaskOnClickNo() {
   LevelAudio::Click();
-  Show(requestWindow, false);
-  Show(upgradeWindow, true);
+  Visibility::Show(requestWindow, false);
+  Visibility::Show(upgradeWindow, true);
 }
 
 void GameInterface::TaskOnClickBack() {
   LevelAudio::Click();
   LevelPause::upgradeMenu = false;
-  Show(upgradeWindow, false);
+  Visibility::Show(upgradeWindow, false);
 }
 
 void GameInterface::TaskOnClickYes() {
@@ -134,22 +131,22 @@ void GameInterface::TaskOnClickYes() {
     notice = World::TextOr("TXT_SLOWMOACTIVATED", "Slow-Motion activated");
   }
   LevelPause::upgradeMenu = false;
-  Show(requestWindow, false);
-  Show(activatedWindow, false);
+  Visibility::Show(requestWindow, false);
+  Visibility::Show(activatedWindow, false);
   CancelInvoke("VanishActivatePowerUp");
   SetAt(textUpgrade, 7, notice);
   ActivatePowerUp();
 }
 
 void GameInterface::ActivatePowerUp() {
-  Show(activatedWindow, true);
+  Visibility::Show(activatedWindow, true);
   Invoke("VanishActivatePowerUp", kNoticeSeconds);
 }
 
-void GameInterface::VanishActivatePowerUp() { Show(activatedWindow, false); }
+void GameInterface::VanishActivatePowerUp() { Visibility::Show(activatedWindow, false); }
 
 void GameInterface::PlayPurchase() {
   if (!purchaseSource) return;
-  purchaseSource->volume = GameSettings::sfx ? GameSettings::sfxValue / 100.0f : 0.0f;
+  purchaseSource->volume = GameSettings::SfxVolume(1.0f);
   purchaseSource->Play();
 }

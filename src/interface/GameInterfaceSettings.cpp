@@ -1,6 +1,7 @@
 #include "audio/LevelAudio.h"
 #include "interface/GameInterface.h"
 #include "localisation/World.h"
+#include "platform/content/Visibility.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Application.h"
@@ -47,7 +48,7 @@ void GameInterface::TaskOnClickSFX() {
   VanishFPS();
   if (!showSFX) {
     ShowMusic();
-    Show(sfxPercent, true);
+    Visibility::Show(sfxPercent, true);
   }
   StepVolume(showSFX, GameSettings::sfxValue);
   SetLabel(sfxPercent, Percent(GameSettings::sfxValue));
@@ -61,7 +62,7 @@ void GameInterface::TaskOnClickMusic() {
   VanishFPS();
   if (!showMusic) {
     ShowSFX();
-    Show(musicPercent, true);
+    Visibility::Show(musicPercent, true);
   }
   StepVolume(showMusic, GameSettings::musicValue);
   SetLabel(musicPercent, Percent(GameSettings::musicValue));
@@ -94,7 +95,7 @@ void GameInterface::TaskOnClickFramerate() {
     ShowSFX();
     if (Text* t = fpsText.get())
       t->text = World::TextOr("TXT_FPS", "The higher the FPS, the smoother the game runs");
-    Show(fpsWindow, true);
+    Visibility::Show(fpsWindow, true);
   } else {
     int hz = static_cast<int>(Application::RefreshRate());
     Time::targetFrameRate = NextFrameRate(hz, Time::targetFrameRate);
@@ -111,12 +112,12 @@ void GameInterface::MusicIcon() {
 }
 
 void GameInterface::ShowSFX() {
-  Show(sfxPercent, false);
+  Visibility::Show(sfxPercent, false);
   showSFX = false;
 }
 
 void GameInterface::ShowMusic() {
-  Show(musicPercent, false);
+  Visibility::Show(musicPercent, false);
   showMusic = false;
 }
 

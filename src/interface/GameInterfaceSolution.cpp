@@ -1,9 +1,11 @@
 #include "audio/LevelAudio.h"
 #include "interface/GameInterface.h"
 #include "localisation/World.h"
+#include "platform/content/Visibility.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBinding.h"
 #include "platform/ui/Text.h"
 #include "player/Player.h"
 #include "state/GameSettings.h"
@@ -24,9 +26,9 @@ void GameInterface::SetUpSolution() {
   LossStreak::Enter(scene);
   solutionOffered = !GameSettings::isEndless && !SolutionWatch::Active() &&
                     LossStreak::OffersSolution(scene) && SolutionWatch::HasSolution(scene);
-  Bind(solutionButton, &GameInterface::TaskOnClickSolution, this);
-  Bind(solutionOffer, &GameInterface::TaskOnClickSolution, this);
-  Show(solutionLabel, SolutionWatch::Active());
+  ButtonBinding::Bind(solutionButton, this, &GameInterface::TaskOnClickSolution);
+  ButtonBinding::Bind(solutionOffer, this, &GameInterface::TaskOnClickSolution);
+  Visibility::Show(solutionLabel, SolutionWatch::Active());
   // A touch anywhere ends the watch; a pause button would only promise more.
   if (SolutionWatch::Active())
     if (Button* pause = menuButton.get()) pause->GetObject().SetActive(false);

@@ -54,7 +54,7 @@ void BarrierControl::BarrierDestroy() {
 void BarrierControl::PlaySFX() {
   played = true;
   if (!canPlaySFX || sfxVanish.name.empty() || !sourceVanish) return;
-  sourceVanish->volume = GameSettings::sfx ? GameSettings::sfxValue / 100.0f : 0.0f;
+  sourceVanish->volume = GameSettings::SfxVolume(1.0f);
   sourceVanish->Play();
 }
 

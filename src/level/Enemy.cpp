@@ -14,9 +14,13 @@
 void Enemy::Fields(FieldSet<Enemy>& f) {
   f.Required("shadow", &Enemy::shadow)
       .Add("direction", &Enemy::direction)
-      .Add("moveSpeed", &Enemy::moveSpeed);
-  f.Add("pos1", &Enemy::pos1).Add("pos2", &Enemy::pos2).Runtime("normalSpeed", &Enemy::normalSpeed);
-  f.Add("despawn", &Enemy::despawn).Runtime("start", &Enemy::start).Add("move1", &Enemy::move1);
+      .Add("moveSpeed", MotionFields::Of<Enemy>(&MotionFields::moveSpeed));
+  f.Add("pos1", MotionFields::Of<Enemy>(&MotionFields::pos1))
+      .Add("pos2", MotionFields::Of<Enemy>(&MotionFields::pos2))
+      .Runtime("normalSpeed", &Enemy::normalSpeed);
+  f.Add("despawn", &Enemy::despawn)
+      .Runtime("start", MotionFields::Of<Enemy>(&MotionFields::start))
+      .Add("move1", MotionFields::Of<Enemy>(&MotionFields::move1));
   f.Add("targetPosition", &Enemy::targetPosition).Add("controller", &Enemy::controller);
   f.Add("speed", &Enemy::speed).Add("nextWaypointDistance", &Enemy::nextWaypointDistance);
   f.Add("currentWaypoint", &Enemy::currentWaypoint).Add("reachedEndOfPath", &Enemy::reachedEndOfPath);
@@ -30,8 +34,8 @@ void Enemy::Operations(OperationSet<Enemy>& o) {
 
 void Enemy::Start() {
   despawn = false;
-  normalSpeed = moveSpeed;
-  start = GetTransform().GetPosition();
+  normalSpeed = motion.moveSpeed;
+  motion.start = GetTransform().GetPosition();
   sourceHit =
       GameSettings::AddAudio(GetObject(), sfxHit.name, false, false, GameSettings::sfx ? 1.0f : 0.0f, 30.0f);
   SpriteRenderer* r = GetComponent<SpriteRenderer>();
@@ -54,7 +58,7 @@ void Enemy::OnDestroy() { RemoveShadow(); }
 
 void Enemy::SetDespawn() {
   if (sourceHit) {
-    sourceHit->volume = GameSettings::sfx ? GameSettings::sfxValue / 100.0f : 0.0f;
+    sourceHit->volume = GameSettings::SfxVolume(1.0f);
     sourceHit->Play();
   }
   // Away from the first character, whichever character hit it.
@@ -80,9 +84,7 @@ void Enemy::Fly(float sdt) {
 }
 
 void Enemy::Move(float sdt) {
-  ElementMotion::Path path{static_cast<ElementMotion::Kind>(direction), start, pos1, pos2,
-                           targetPosition.get()};
-  ElementMotion::Step(GetTransform(), path, moveSpeed * sdt, move1);
+  motion.Step(GetTransform(), static_cast<ElementMotion::Kind>(direction), targetPosition.get(), sdt);
   if (direction != Direction::Rotation) {
     Vec3 p = GetTransform().GetPosition();
     GetTransform().SetPosition({p.x, p.y, kTrackDepth});

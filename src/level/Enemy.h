@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "level/MotionFields.h"
 #include "platform/content/FieldSet.h"
 #include "platform/content/References.h"
 #include "platform/core/Component.h"
@@ -20,11 +21,8 @@ class Enemy : public Component {
 
   TemplateName shadow;                          // drop shadow copied at set-up while shadows are on
   Direction direction = Direction::Horizontal;  // kind of motion
-  float moveSpeed = 5.0f;    // current speed: units per second on a track, degrees per second for Rotation
-  float pos1 = 0.0f;         // units from start to the upper end (right or up)
-  float pos2 = 0.0f;         // units from start to the lower end (left or down)
-  bool despawn = false;      // fading out
-  bool move1 = false;        // current sense of travel: true towards the upper end; false: lower end first
+  MotionFields motion{.moveSpeed = 5.0f};  // moveSpeed is the current speed; move1 false: lower end first
+  bool despawn = false;                    // fading out
   ObjectRef targetPosition;  // centre of the circle for Rotation
   ObjectRef controller;      // kept for content
   float speed = 2.0f;        // kept for content
@@ -36,7 +34,6 @@ class Enemy : public Component {
 
   // Run-time state, reported.
   float normalSpeed = 0.0f;   // the editor's moveSpeed; jellies reset moveSpeed from it
-  Vec3 start;                 // world position at set-up
   Object* _shadow = nullptr;  // the shadow made at set-up
   Vec3 dir;                   // unit direction of the knock-away flight
   AudioSource* sourceHit = nullptr;

@@ -65,40 +65,36 @@ void Events::Update() {
 
 void Events::Timer() { eventStart = false; }
 
-void Events::StepFromRight(Vec3& p, float s) {
+bool Events::Slide(float& q, float in, float out, float s, bool clampOut) {
   if (eventStart) {
-    if (p.x > kRightIn) {
-      p.x -= s;
+    if (q > in) {
+      q -= s;
       ScheduleEnd();
     }
-    p.x = std::max(p.x, kRightIn);
-    return;
+    q = std::max(q, in);
+    return false;
   }
-  if (p.x < kRightOut) {
-    p.x += s;
+  bool back = false;
+  if (q < out) {
+    q += s;
   } else if (!can) {
-    p.y = Random::Range(-kHeightRange, kHeightRange);
     can = true;
+    back = true;
   }
-  p.x = std::min(p.x, kRightOut);
+  if (clampOut) q = std::min(q, out);
+  return back;
 }
 
+void Events::StepFromRight(Vec3& p, float s) {
+  if (Slide(p.x, kRightIn, kRightOut, s, true)) p.y = Random::Range(-kHeightRange, kHeightRange);
+}
+
+// The mirror of the right piece: the slide runs on -x.
 void Events::StepFromLeft(Vec3& p, float s) {
-  if (eventStart) {
-    if (p.x < -kRightIn) {
-      p.x += s;
-      ScheduleEnd();
-    }
-    p.x = std::min(p.x, -kRightIn);
-    return;
-  }
-  if (p.x > -kRightOut) {
-    p.x -= s;
-  } else if (!can) {
-    p.y = HeightAwayFrom("Event4");
-    can = true;
-  }
-  p.x = std::max(p.x, -kRightOut);
+  float q = -p.x;
+  bool back = Slide(q, kRightIn, kRightOut, s, true);
+  p.x = -q;
+  if (back) p.y = HeightAwayFrom("Event4");
 }
 
 void Events::StepRising(Vec3& p, float s) {
@@ -125,22 +121,11 @@ void Events::StepCrossing(Vec3& p, float s, float dt) {
   }
 }
 
+// The top piece is not held at its waiting height until a run has ended there.
 void Events::StepFromTop(Vec3& p, float s) {
-  if (eventStart) {
-    if (p.y > kTopIn) {
-      p.y -= s;
-      ScheduleEnd();
-    }
-    p.y = std::max(p.y, kTopIn);
-    return;
-  }
-  if (p.y < kTopOut) {
-    p.y += s;
-  } else if (!can) {
-    p.x = Random::Range(0, 2) == 0 ? kTopSideX : -kTopSideX;
-    p.y = kTopOut;
-    can = true;
-  }
+  if (!Slide(p.y, kTopIn, kTopOut, s, false)) return;
+  p.x = Random::Range(0, 2) == 0 ? kTopSideX : -kTopSideX;
+  p.y = kTopOut;
 }
 
 void Events::ScheduleEnd() {

@@ -29,9 +29,12 @@ class Events : public Component {
  private:
   void StepFromRight(Vec3& p, float s);
   void StepFromLeft(Vec3& p, float s);
+  void StepFromTop(Vec3& p, float s);
+  // The slide of the side and top pieces on one axis, mirrored so that `in` < `out`:
+  // in while the run lasts, back out after it. True once back out, ready again.
+  bool Slide(float& q, float in, float out, float s, bool clampOut);
   void StepRising(Vec3& p, float s);
   void StepCrossing(Vec3& p, float s, float dt);
-  void StepFromTop(Vec3& p, float s);
   void ScheduleEnd();
   // A random height in -2.5..2.5 that keeps clear of the named event's height.
   static float HeightAwayFrom(const char* otherName);

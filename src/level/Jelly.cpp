@@ -13,8 +13,11 @@
 #include "state/Tags.h"
 
 void Jelly::Fields(FieldSet<Jelly>& f) {
-  f.Add("direction", &Jelly::direction).Add("pos", &Jelly::pos).Add("moveSpeed", &Jelly::moveSpeed);
-  f.Add("pos1", &Jelly::pos1).Add("pos2", &Jelly::pos2).Runtime("move1", &Jelly::move1);
+  using M = MotionFields;
+  f.Add("direction", &Jelly::direction).Add("pos", &Jelly::pos).Add("moveSpeed", M::Of<Jelly>(&M::moveSpeed));
+  f.Add("pos1", M::Of<Jelly>(&M::pos1))
+      .Add("pos2", M::Of<Jelly>(&M::pos2))
+      .Runtime("move1", M::Of<Jelly>(&M::move1));
   f.Add("right", &Jelly::right)
       .Add("isFast", &Jelly::isFast)
       .Required("spriteRenderer", &Jelly::spriteRenderer);
@@ -22,14 +25,14 @@ void Jelly::Fields(FieldSet<Jelly>& f) {
   f.Add("isWobbling", &Jelly::isWobbling).Add("minSize", &Jelly::minSize);
   f.Add("wobbleSpeed", &Jelly::wobbleSpeed).Add("wobbleAmount", &Jelly::wobbleAmount);
   f.Add("isDownscale", &Jelly::isDownscale).Required("sfxJelly", &Jelly::sfxJelly);
-  f.Runtime("sourceJelly", &Jelly::sourceJelly).Runtime("start", &Jelly::start);
+  f.Runtime("sourceJelly", &Jelly::sourceJelly).Runtime("start", M::Of<Jelly>(&M::start));
   f.Add("relativeX", &Jelly::relativeX).Add("relativeY", &Jelly::relativeY);
 }
 
 void Jelly::Start() {
   if (isFast && spriteRenderer) spriteRenderer->sprite = jellyFast;
-  move1 = right;
-  start = GetTransform().GetPosition();
+  motion.move1 = right;
+  motion.start = GetTransform().GetPosition();
   sourceJelly = GameSettings::AddAudio(GetObject(), sfxJelly.name, false, false,
                                        GameSettings::sfx ? 1.0f : 0.0f, 30.0f);
 }
@@ -46,7 +49,7 @@ void Jelly::OnTriggerEnter(Collider& other) {
 
 void Jelly::PlaySound(float volume) {
   if (!spriteRenderer || !spriteRenderer->IsVisible() || !sourceJelly) return;
-  sourceJelly->volume = GameSettings::sfx ? GameSettings::sfxValue * volume / 100.0f : 0.0f;
+  sourceJelly->volume = GameSettings::SfxVolume(volume);
   sourceJelly->Play();
 }
 
@@ -88,9 +91,8 @@ void Jelly::Stretch(Transform& t, float h, float sdt) {
 }
 
 void Jelly::Move(float sdt) {
-  ElementMotion::Path path{
-      static_cast<ElementMotion::Kind>(direction), start, pos1, pos2, pos.get(), relativeX, relativeY};
-  ElementMotion::Step(GetTransform(), path, moveSpeed * sdt, move1);
+  motion.Step(GetTransform(), static_cast<ElementMotion::Kind>(direction), pos.get(), sdt, relativeX,
+              relativeY);
 }
 
 void Jelly::TurnEnemy(Object& enemyObject) {
@@ -98,6 +100,6 @@ void Jelly::TurnEnemy(Object& enemyObject) {
   isWobbling = true;
   Enemy* enemy = enemyObject.GetComponent<Enemy>();
   if (!enemy) return;
-  enemy->move1 = !enemy->move1;
-  enemy->moveSpeed = isFast ? enemy->normalSpeed * kFastFactor : enemy->normalSpeed;
+  enemy->motion.move1 = !enemy->motion.move1;
+  enemy->motion.moveSpeed = isFast ? enemy->normalSpeed * kFastFactor : enemy->normalSpeed;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "level/MotionFields.h"
 #include "platform/content/FieldSet.h"
 #include "platform/content/References.h"
 #include "platform/core/Component.h"
@@ -19,10 +20,7 @@ class Jelly : public Component {
 
   Direction direction = Direction::Horizontal;  // kind of motion
   ObjectRef pos;                                // orbit centre (Rotation) or followed object (Follow)
-  float moveSpeed = 0.0f;  // units per second on a track, degrees per second for Rotation
-  float pos1 = 0.0f;       // units from start to the upper end (right or up)
-  float pos2 = 0.0f;       // units from start to the lower end (left or down)
-  bool move1 = false;      // current sense of travel: true towards the upper end
+  MotionFields motion;                          // moveSpeed, pos1, pos2, move1, start
   bool right = true;       // true: first travels towards the upper end
   bool isFast = false;     // shows jellyFast; what bounces off leaves at 1.5 times its normal speed
   ComponentRef<SpriteRenderer> spriteRenderer;  // the jelly's picture
@@ -39,7 +37,6 @@ class Jelly : public Component {
 
   // Run-time state, reported.
   AudioSource* sourceJelly = nullptr;
-  Vec3 start;  // world position at set-up
 
   static constexpr float kFastFactor = 1.5f;  // speed factor of a fast jelly
 

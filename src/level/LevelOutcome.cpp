@@ -3,6 +3,7 @@
 #include "audio/LevelAudio.h"
 #include "level/RefreshLFinish.h"
 #include "localisation/World.h"
+#include "platform/content/Visibility.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
@@ -25,10 +26,6 @@ void ResetPowerUps() {
   GameSettings::gameSpeed = 1.0f;
   GameSettings::shield = false;
   GameSettings::slowmo = false;
-}
-
-void ShowLink(const ObjectLink& link) {
-  if (Object* o = link.Get()) o->SetActive(true);
 }
 
 void ShowOverlay(const ObjectLink& overlay) {
@@ -97,11 +94,11 @@ void LevelOutcome::SetUpPanels(bool coop) {
 
 void LevelOutcome::ShowFinish() {
   ShowOverlay(levelFinish);
-  ShowLink(finish);
+  Visibility::Show(finish, true);
 }
 
 void LevelOutcome::ShowCoopFinish() {
-  for (ObjectLink* link : {&levelFinish, &finish, &finish2, &finishLine}) ShowLink(*link);
+  for (ObjectLink* link : {&levelFinish, &finish, &finish2, &finishLine}) Visibility::Show(*link, true);
 }
 
 bool LevelOutcome::Restart() {
@@ -123,8 +120,8 @@ bool LevelOutcome::Restart() {
   if (Object* text = finish.Get())
     if (auto* label = text->GetComponent<Text>()) label->text = std::to_string(result) + " Level";
   ShowOverlay(levelFinish);
-  ShowLink(finish);
-  ShowLink(endlessMenu);
+  Visibility::Show(finish, true);
+  Visibility::Show(endlessMenu, true);
   return true;
 }
 

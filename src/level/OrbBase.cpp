@@ -16,12 +16,12 @@ void OrbBase::Start() {
     alpha = r->color.a;
     if (!isActive) r->color = {1.0f, 1.0f, 1.0f, kInactiveAlpha};
   }
-  start = GetTransform().GetPosition();
-  move1 = right;
+  motion.start = GetTransform().GetPosition();
+  motion.move1 = right;
   if (direction == Direction::Follow && pos) {
     Vec3 target = pos->transform.GetPosition();
-    relativeX = start.x - target.x;
-    relativeY = start.y - target.y;
+    relativeX = motion.start.x - target.x;
+    relativeY = motion.start.y - target.y;
   }
 }
 
@@ -62,9 +62,8 @@ void OrbBase::Pulse(float sdt) {
 }
 
 void OrbBase::Move(float sdt) {
-  ElementMotion::Path path{
-      static_cast<ElementMotion::Kind>(direction), start, pos1, pos2, pos.get(), relativeX, relativeY};
-  ElementMotion::Step(GetTransform(), path, moveSpeed * sdt, move1);
+  motion.Step(GetTransform(), static_cast<ElementMotion::Kind>(direction), pos.get(), sdt, relativeX,
+              relativeY);
 }
 
 void OrbBase::Fade(float sdt) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "level/MotionFields.h"
 #include "platform/content/FieldSet.h"
 #include "platform/content/References.h"
 #include "platform/core/Component.h"
@@ -23,9 +24,7 @@ class OrbBase : public Component {
   float maxSize = 0.0f;                         // world scale x at which the pulse turns to shrinking
   float minSize = 0.0f;                         // world scale x at which the pulse turns to growing
   float increaseSpeed = 0.0f;                   // pulse: scale units per second
-  float moveSpeed = 0.0f;  // units per second on a track, degrees per second for Rotation
-  float pos1 = 0.0f;       // units from start to the upper end (right or up)
-  float pos2 = 0.0f;       // units from start to the lower end (left or down)
+  MotionFields motion;                          // moveSpeed, pos1, pos2, move1, start
   bool right = true;       // true: first travels towards the upper end
   bool isActive = true;    // false: shown faint, the shared key cannot be collected yet
 
@@ -33,8 +32,6 @@ class OrbBase : public Component {
   float alpha = 0.0f;  // own alpha at set-up, 0..1; runs down while fading
   bool increaseSize = false;
   bool destroying = false;
-  Vec3 start;              // world position at set-up
-  bool move1 = false;      // current sense of travel: true towards the upper end
   Color color;             // own colour at set-up
   float relativeX = 0.0f;  // world units from `pos` while following
   float relativeY = 0.0f;
@@ -80,11 +77,12 @@ void OrbBase::SharedFields(FieldSet<T>& f) {
   using B = OrbBase;
   f.Add("direction", &B::direction).Add("pos", &B::pos).Add("look", &B::look);
   f.Add("maxSize", &B::maxSize).Add("minSize", &B::minSize).Add("increaseSpeed", &B::increaseSpeed);
-  f.Add("moveSpeed", &B::moveSpeed).Add("pos1", &B::pos1).Add("pos2", &B::pos2);
+  using M = MotionFields;
+  f.Add("moveSpeed", M::Of<T>(&M::moveSpeed)).Add("pos1", M::Of<T>(&M::pos1)).Add("pos2", M::Of<T>(&M::pos2));
   f.Runtime("alpha", &B::alpha)
       .Runtime("increaseSize", &B::increaseSize)
       .Runtime("destroying", &B::destroying);
-  f.Runtime("start", &B::start).Runtime("move1", &B::move1).Add("right", &B::right);
+  f.Runtime("start", M::Of<T>(&M::start)).Runtime("move1", M::Of<T>(&M::move1)).Add("right", &B::right);
   f.Runtime("color", &B::color).Runtime("relativeX", &B::relativeX).Runtime("relativeY", &B::relativeY);
 }
 

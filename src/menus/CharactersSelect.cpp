@@ -3,12 +3,14 @@
 #include "audio/ButtonClick.h"
 #include "localisation/World.h"
 #include "menus/MenuLayout.h"
+#include "platform/content/Visibility.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBinding.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
@@ -56,17 +58,17 @@ void CharactersSelect::Start() {
 }
 
 void CharactersSelect::BindButtons() {
-  MenuLayout::Bind(backButton, [this] { TaskOnClickBack(); });
-  MenuLayout::Bind(pButton, [this] { TaskOnClickP(); });
-  MenuLayout::Bind(p1Button, [this] { TaskOnClickP1(); });
-  MenuLayout::Bind(p2Button, [this] { TaskOnClickP2(); });
+  ButtonBinding::Bind(backButton, this, &CharactersSelect::TaskOnClickBack);
+  ButtonBinding::Bind(pButton, this, &CharactersSelect::TaskOnClickP);
+  ButtonBinding::Bind(p1Button, this, &CharactersSelect::TaskOnClickP1);
+  ButtonBinding::Bind(p2Button, this, &CharactersSelect::TaskOnClickP2);
   void (CharactersSelect::*const ops[lookCount])() = {
       &CharactersSelect::TaskOnClickSkin000, &CharactersSelect::TaskOnClickSkin001,
       &CharactersSelect::TaskOnClickSkin002, &CharactersSelect::TaskOnClickSkin003,
       &CharactersSelect::TaskOnClickSkin004, &CharactersSelect::TaskOnClickSkin005};
   for (size_t k = 0; k < skinButtons.size() && k < lookCount; ++k) {
     auto op = ops[k];
-    MenuLayout::Bind(skinButtons[k], [this, op] { (this->*op)(); });
+    ButtonBinding::Bind(skinButtons[k], this, op);
   }
 }
 
@@ -187,6 +189,6 @@ void CharactersSelect::TaskOnClickSkin005() { ChooseLook(5); }
 
 void CharactersSelect::TaskOnClickBack() {
   ButtonClick::PlayOnSettings();
-  MenuLayout::Show(mainMenu, true);
+  Visibility::Show(mainMenu, true);
   GetObject().SetActive(false);
 }

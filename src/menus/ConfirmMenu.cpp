@@ -11,6 +11,7 @@
 #include "platform/render/Screen.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBinding.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "state/ContentSettings.h"
@@ -54,9 +55,9 @@ void ConfirmMenu::BindButtons() {
     Log::Error("ConfirmMenu needs 3 buttons, has " + std::to_string(buttons.size()));
     return;
   }
-  buttons[0]->onClick = [this] { TaskOnClickConfirm(); };
-  buttons[1]->onClick = [this] { TaskOnClickTerms(); };
-  buttons[2]->onClick = [this] { TaskOnClickPrivacy(); };
+  ButtonBinding::Bind(buttons[0], this, &ConfirmMenu::TaskOnClickConfirm);
+  ButtonBinding::Bind(buttons[1], this, &ConfirmMenu::TaskOnClickTerms);
+  ButtonBinding::Bind(buttons[2], this, &ConfirmMenu::TaskOnClickPrivacy);
 }
 
 void ConfirmMenu::SetLabels() {

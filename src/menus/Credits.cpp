@@ -3,6 +3,7 @@
 #include "audio/MusicPlay.h"
 #include "localisation/World.h"
 #include "menus/MenuLayout.h"
+#include "platform/content/Visibility.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -99,7 +100,7 @@ void Credits::Update() {
   if (counter > 1) GoToMenu();
   if (PointerWentDown()) {
     counter += 1;
-    MenuLayout::Show(skip, true);
+    Visibility::Show(skip, true);
     Invoke("ResetCounter", skipTime);
   }
 }
@@ -107,6 +108,6 @@ void Credits::Update() {
 void Credits::GoToMenu() { SceneManager::Instance().LoadScene(SceneName::mainMenu); }
 
 void Credits::ResetCounter() {
-  MenuLayout::Show(skip, false);
+  Visibility::Show(skip, false);
   counter = 0;
 }

@@ -7,6 +7,7 @@
 #include "interface/GameInterface.h"
 #include "localisation/World.h"
 #include "menus/MenuLayout.h"
+#include "platform/content/Visibility.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
@@ -15,6 +16,7 @@
 #include "platform/render/Screen.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBinding.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 #include "services/GameServiceIds.h"
@@ -134,7 +136,7 @@ void EndlessMenu::BindButtons() {
                                                    &EndlessMenu::TaskOnClickPrevLeaderboardType};
   for (int i = 0; i < buttonCount; ++i) {
     auto op = ops[i];
-    MenuLayout::Bind(button[i], [this, op] { (this->*op)(); });
+    ButtonBinding::Bind(button[i], this, op);
   }
 }
 
@@ -176,8 +178,8 @@ void EndlessMenu::RefreshLabels() {
 
 void EndlessMenu::RefreshLeaderboard() {
   bool loaded = GoogleManager::scoreLoaded == 1;
-  MenuLayout::Show(leaderboard, loaded);
-  MenuLayout::Show(noScoreLoaded, !loaded);
+  Visibility::Show(leaderboard, loaded);
+  Visibility::Show(noScoreLoaded, !loaded);
   if (!loaded)
     if (Text* status = EndlessText(text, 12)) {
       const char* id = GoogleManager::scoreLoaded != 2              ? "TXT_LOADING"
@@ -240,7 +242,7 @@ void EndlessMenu::HideNotice() {
 
 void EndlessMenu::StartRound() {
   std::vector<int> list = EndlessList::NewRun(GameSettings::levelSP, menuTopBand);
-  MenuLayout::Show(requestScreen, false);
+  Visibility::Show(requestScreen, false);
   if (!LevelReady(list[0])) {
     Log::Warning("Endless run: level " + std::to_string(list[0]) + " is not made yet");
     if (Text* t = notice.get()) {
@@ -267,7 +269,7 @@ void EndlessMenu::TaskOnClickStart() {
   if (GoogleManager::isConnectedToGoogleServices)
     StartRound();
   else if (!MenuLayout::Showing(requestScreen))
-    MenuLayout::Show(requestScreen, true);
+    Visibility::Show(requestScreen, true);
 }
 
 void EndlessMenu::TaskOnClickYes() {
@@ -277,7 +279,7 @@ void EndlessMenu::TaskOnClickYes() {
 
 void EndlessMenu::TaskOnClickNo() {
   ButtonClick::PlayOnSettings();
-  MenuLayout::Show(requestScreen, false);
+  Visibility::Show(requestScreen, false);
 }
 
 void EndlessMenu::TaskOnClickLogIn() {
@@ -317,19 +319,19 @@ void EndlessMenu::TaskOnClickAchievements() {
 void EndlessMenu::TaskOnClickBack() {
   ButtonClick::PlayOnSettings();
   VanishFPS();
-  MenuLayout::Show(mainMenu, true);
+  Visibility::Show(mainMenu, true);
   GetObject().SetActive(false);
 }
 
 void EndlessMenu::VanishFPS() {
   showFPS = false;
-  MenuLayout::Show(fpsWindow, false);
+  Visibility::Show(fpsWindow, false);
 }
 
 void EndlessMenu::TaskOnClickFPS() {
   ButtonClick::PlayOnSettings();
   if (!showFPS) {
-    MenuLayout::Show(fpsWindow, true);
+    Visibility::Show(fpsWindow, true);
     showFPS = true;
   } else {
     Time::targetFrameRate =

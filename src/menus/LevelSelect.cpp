@@ -4,6 +4,7 @@
 #include "interface/GameInterface.h"
 #include "localisation/World.h"
 #include "menus/MenuLayout.h"
+#include "platform/content/Visibility.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
@@ -12,6 +13,7 @@
 #include "platform/render/Screen.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBinding.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
@@ -26,18 +28,6 @@ namespace {
 constexpr float kBottomRowY = 91.0f;         // reference pixels above the bottom edge
 constexpr float kFpsWindowTall = 130.0f;     // reference pixels
 constexpr float kFpsWindowRegular = 100.0f;  // reference pixels
-
-void BindTo(const ComponentRef<Button>& button, LevelSelect* self, void (LevelSelect::*op)()) {
-  if (Button* b = button.get()) b->onClick = [self, op] { (self->*op)(); };
-}
-
-void ShowText(const ComponentRef<Text>& t, bool visible) {
-  if (Text* text = t.get()) text->GetObject().SetActive(visible);
-}
-
-void ShowButton(const ComponentRef<Button>& b, bool visible) {
-  if (Button* button = b.get()) button->GetObject().SetActive(visible);
-}
 
 void SetRowX(const ComponentRef<Button>& b, float x) {
   if (Button* button = b.get())
@@ -93,15 +83,15 @@ void LevelSelect::Start() {
 }
 
 void LevelSelect::BindButtons() {
-  BindTo(backButton, this, &LevelSelect::TaskOnClickBack);
-  BindTo(leaderboardsButton, this, &LevelSelect::TaskOnClickLeaderboards);
-  BindTo(achievementsButton, this, &LevelSelect::TaskOnClickAchievements);
-  BindTo(framerateButton, this, &LevelSelect::TaskOnClickFramerate);
+  ButtonBinding::Bind(backButton, this, &LevelSelect::TaskOnClickBack);
+  ButtonBinding::Bind(leaderboardsButton, this, &LevelSelect::TaskOnClickLeaderboards);
+  ButtonBinding::Bind(achievementsButton, this, &LevelSelect::TaskOnClickAchievements);
+  ButtonBinding::Bind(framerateButton, this, &LevelSelect::TaskOnClickFramerate);
   if (!HasPageButtons()) return;
-  BindTo(nextPageBtn1, this, &LevelSelect::TaskOnClickNextPage);
-  BindTo(nextPageBtn2, this, &LevelSelect::TaskOnClickNextPage);
-  BindTo(prevPageBtn1, this, &LevelSelect::TaskOnClickPreviousPage);
-  BindTo(prevPageBtn2, this, &LevelSelect::TaskOnClickPreviousPage);
+  ButtonBinding::Bind(nextPageBtn1, this, &LevelSelect::TaskOnClickNextPage);
+  ButtonBinding::Bind(nextPageBtn2, this, &LevelSelect::TaskOnClickNextPage);
+  ButtonBinding::Bind(prevPageBtn1, this, &LevelSelect::TaskOnClickPreviousPage);
+  ButtonBinding::Bind(prevPageBtn2, this, &LevelSelect::TaskOnClickPreviousPage);
 }
 
 bool LevelSelect::HasPageButtons() const { return static_cast<bool>(prevPageBtn1); }
@@ -133,12 +123,12 @@ void LevelSelect::PlaceTallHeader() {
 void LevelSelect::ChooseCounter(bool withPageButtons) {
   bool taller = ratioNumber >= ScreenShape::kTallerRatio;
   curCounter = taller ? counter2 : counter1;
-  ShowText(counter1, !taller);
-  ShowText(counter2, taller);
-  MenuLayout::Show(counter2Bar, taller);
+  Visibility::Show(counter1, !taller);
+  Visibility::Show(counter2, taller);
+  Visibility::Show(counter2Bar, taller);
   if (!withPageButtons || !HasPageButtons()) return;
-  ShowButton(taller ? nextPageBtn1 : nextPageBtn2, false);
-  ShowButton(taller ? prevPageBtn1 : prevPageBtn2, false);
+  Visibility::Show(taller ? nextPageBtn1 : nextPageBtn2, false);
+  Visibility::Show(taller ? prevPageBtn1 : prevPageBtn2, false);
 }
 
 void LevelSelect::Update() {
@@ -186,14 +176,14 @@ void LevelSelect::UnlockScrollbar() { lockScrollbar = false; }
 
 void LevelSelect::VanishFPS() {
   showFPS = false;
-  MenuLayout::Show(fpsWindow, false);
+  Visibility::Show(fpsWindow, false);
 }
 
 void LevelSelect::TaskOnClickBack() {
   lockScrollbar = true;
   ButtonClick::PlayOnSettings();
   VanishFPS();
-  MenuLayout::Show(mainMenu, true);
+  Visibility::Show(mainMenu, true);
   GetObject().SetActive(false);
 }
 
@@ -215,7 +205,7 @@ void LevelSelect::TaskOnClickFramerate() {
   ButtonClick::PlayOnSettings();
   if (!showFPS) {
     if (Text* t = fpsText.get()) t->text = World::Localisation().GetText("TXT_FPS");
-    MenuLayout::Show(fpsWindow, true);
+    Visibility::Show(fpsWindow, true);
     showFPS = true;
   } else {
     Time::targetFrameRate =

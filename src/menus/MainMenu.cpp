@@ -6,6 +6,7 @@
 #include "localisation/World.h"
 #include "menus/MenuLayout.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/content/Visibility.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
@@ -14,6 +15,7 @@
 #include "platform/render/Screen.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBinding.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
@@ -139,7 +141,7 @@ void MainMenu::BindButtons() {
       &MainMenu::TaskOnClickNo,           &MainMenu::TaskOnClickEndless};
   for (int i = 0; i < buttonCount; ++i) {
     auto op = ops[i];
-    MenuLayout::Bind(button[i], [this, op] { (this->*op)(); });
+    ButtonBinding::Bind(button[i], this, op);
   }
 }
 
@@ -172,8 +174,8 @@ void MainMenu::ApplyEndlessLock() {
     if (button.size() > 11 && button[11]) button[11]->interactable = false;
     return;
   }
-  MenuLayout::Show(lvlSym, false);
-  MenuLayout::Show(lockSym, false);
+  Visibility::Show(lvlSym, false);
+  Visibility::Show(lockSym, false);
   if (Text* label = LabelAt(text, 6)) {
     label->color = cNormal;
     if (auto* shadow = label->GetComponent<Shadow>()) shadow->effectColor = cNormalDark;
@@ -224,11 +226,11 @@ void MainMenu::MusicIcon() {
 }
 
 void MainMenu::ShowSFX() {
-  MenuLayout::Show(sfxPercent, false);
+  Visibility::Show(sfxPercent, false);
   showSFX = false;
 }
 
 void MainMenu::ShowMusic() {
-  MenuLayout::Show(musicPercent, false);
+  Visibility::Show(musicPercent, false);
   showMusic = false;
 }

@@ -97,7 +97,6 @@ class MainMenu : public Component {
   void ApplyEndlessLock();
   void StoreFirstStartDate();
   void HideReadOuts();
-  void LeaveFor(const ObjectRef& panel);
   void SetVolumeText(const ObjectRef& panel, float value);
   void BackKey();
 

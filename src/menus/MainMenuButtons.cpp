@@ -5,6 +5,7 @@
 #include "menus/MainMenu.h"
 #include "menus/MenuLayout.h"
 #include "menus/ShopMenu.h"
+#include "platform/content/Visibility.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/engine/Application.h"
@@ -36,17 +37,12 @@ void MainMenu::HideReadOuts() {
   ShowSFX();
 }
 
-void MainMenu::LeaveFor(const ObjectRef& panel) {
-  MenuLayout::Show(panel, true);
-  GetObject().SetActive(false);
-}
-
 void MainMenu::TaskOnClickSingleplayer() {
   HideReadOuts();
   ButtonClick::PlayOnSettings();
   GameSettings::coopMode = false;
   GameSettings::isEndless = false;
-  MenuLayout::Show(levelSelect, true);
+  Visibility::Show(levelSelect, true);
   if (auto* panel = PanelComponent<LevelSelect>(levelSelect)) {
     panel->page = LevelSelect::PageOf(GameSettings::levelSP);
     panel->PlaceButtons();
@@ -59,7 +55,7 @@ void MainMenu::TaskOnClickCoop() {
   ButtonClick::PlayOnSettings();
   GameSettings::coopMode = true;
   GameSettings::isEndless = false;
-  MenuLayout::Show(levelCoopSelect, true);
+  Visibility::Show(levelCoopSelect, true);
   if (auto* panel = PanelComponent<LevelSelect>(levelCoopSelect)) {
     panel->lockScrollbar = true;
     panel->TimeUnlock();
@@ -72,7 +68,7 @@ void MainMenu::TaskOnClickEndless() {
   HideReadOuts();
   ButtonClick::PlayOnSettings();
   GoogleManager::DisplayTop5InLeaderboard(GameServiceIds::leaderboard_endless_mode());
-  MenuLayout::Show(endlessMenu, true);
+  Visibility::Show(endlessMenu, true);
   if (auto* panel = PanelComponent<EndlessMenu>(endlessMenu)) panel->RefreshText();
   GetObject().SetActive(false);
 }
@@ -84,7 +80,7 @@ void MainMenu::TaskOnClickNoEndless() {}
 void MainMenu::TaskOnClickCharacters() {
   HideReadOuts();
   ButtonClick::PlayOnSettings();
-  MenuLayout::Show(characterSelect, true);
+  Visibility::Show(characterSelect, true);
   if (auto* panel = PanelComponent<CharactersSelect>(characterSelect)) {
     panel->Refresh();
     panel->RefreshText();
@@ -95,8 +91,8 @@ void MainMenu::TaskOnClickCharacters() {
 void MainMenu::TaskOnClickShop() {
   HideReadOuts();
   ButtonClick::PlayOnSettings();
-  MenuLayout::Show(shopMenu, true);
-  MenuLayout::Show(shopMenu2, true);
+  Visibility::Show(shopMenu, true);
+  Visibility::Show(shopMenu2, true);
   if (auto* shop = PanelComponent<ShopMenu>(shopMenu)) {
     shop->CurrentCoins();
     shop->RefreshText();
@@ -119,7 +115,7 @@ void MainMenu::TaskOnClickSFX() {
   } else {
     showSFX = true;
     ShowMusic();
-    MenuLayout::Show(sfxPercent, true);
+    Visibility::Show(sfxPercent, true);
   }
   SetVolumeText(sfxPercent, GameSettings::sfxValue);
   CancelInvoke();
@@ -136,7 +132,7 @@ void MainMenu::TaskOnClickMusic() {
   } else {
     showMusic = true;
     ShowSFX();
-    MenuLayout::Show(musicPercent, true);
+    Visibility::Show(musicPercent, true);
   }
   SetVolumeText(musicPercent, GameSettings::musicValue);
   CancelInvoke();
@@ -168,14 +164,14 @@ void MainMenu::TaskOnClickTermsOfService() {
 
 void MainMenu::TaskOnClickExit() {
   ButtonClick::PlayOnSettings();
-  MenuLayout::Show(requestScreen, true);
+  Visibility::Show(requestScreen, true);
 }
 
 void MainMenu::TaskOnClickYes() { Application::Quit(); }
 
 void MainMenu::TaskOnClickNo() {
   ButtonClick::PlayOnSettings();
-  MenuLayout::Show(requestScreen, false);
+  Visibility::Show(requestScreen, false);
 }
 
 // The device's back key asks the exit question, and a second press withdraws it.

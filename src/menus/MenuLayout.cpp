@@ -51,17 +51,9 @@ Vec2 MenuLayout::WorldToUISpace(const UIRect& parentCanvas, Vec3 worldPos) {
   return parentCanvas.ScreenPointToLocalPoint({screen.x, screen.y});
 }
 
-void MenuLayout::Show(const ObjectRef& o, bool visible) {
-  if (Object* object = o.get()) object->SetActive(visible);
-}
-
 bool MenuLayout::Showing(const ObjectRef& o) {
   Object* object = o.get();
   return object && object->ActiveSelf();
-}
-
-void MenuLayout::Bind(const ComponentRef<Button>& button, std::function<void()> onClick) {
-  if (Button* b = button.get()) b->onClick = std::move(onClick);
 }
 
 void MenuLayout::SetText(const ComponentRef<Text>& label, const std::string& value) {

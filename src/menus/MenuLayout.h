@@ -27,12 +27,9 @@ class MenuLayout {
   // rectangle (reference pixels from its pivot). Pins titles below the top edge of tall screens.
   static Vec2 WorldToUISpace(const UIRect& parentCanvas, Vec3 worldPos);
 
-  // Shows or hides a referenced object; an empty reference is left alone.
-  static void Show(const ObjectRef& o, bool visible);
   static bool Showing(const ObjectRef& o);
 
   // Small conveniences over references that may be empty in a scene.
-  static void Bind(const ComponentRef<Button>& button, std::function<void()> onClick);
   static void SetText(const ComponentRef<Text>& label, const std::string& value);
   // Places the rectangle of `o` at the anchored position (x, y).
   static void SetAnchored(Object* o, Vec2 at);

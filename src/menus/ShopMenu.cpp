@@ -6,6 +6,7 @@
 #include "localisation/World.h"
 #include "menus/MenuLayout.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/content/Visibility.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
@@ -14,6 +15,7 @@
 #include "platform/render/Screen.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBinding.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 #include "services/OnlineTime.h"
@@ -25,7 +27,7 @@ namespace {
 constexpr float kShopMinDistance = 30.0f;
 constexpr float kTickLoudness = 0.8f;
 
-float SfxShare() { return GameSettings::sfxValue / 100.0f * (GameSettings::sfx ? 1.0f : 0.0f); }
+float SfxShare() { return GameSettings::SfxVolume(1.0f); }
 
 Text* ShopLabel(const std::vector<ComponentRef<Text>>& labels, size_t i) {
   return i < labels.size() ? labels[i].get() : nullptr;
@@ -55,10 +57,10 @@ void ShopMenu::Start() {
   float on = GameSettings::sfx ? 1.0f : 0.0f;
   rewardSource = GameSettings::AddAudio(GetObject(), rewardClip.name, false, false, on, kShopMinDistance);
   sourceCollect = GameSettings::AddAudio(GetObject(), sfxCollect.name, false, false, on, kShopMinDistance);
-  MenuLayout::Bind(backButton, [this] { TaskOnClickBack(); });
+  ButtonBinding::Bind(backButton, this, &ShopMenu::TaskOnClickBack);
   PinTitle();
   if (button.size() > rewardButton)
-    MenuLayout::Bind(button[rewardButton], [this] { TaskOnClickDailyReward(); });
+    ButtonBinding::Bind(button[rewardButton], this, &ShopMenu::TaskOnClickDailyReward);
   WaitForDate();
 }
 
@@ -79,7 +81,7 @@ void ShopMenu::WaitForDate() {
   if (dateChecked_) return;
   OnlineTime* time = OnlineTime::Instance;
   if (time && time->IsWaiting()) {
-    MenuLayout::Show(waitingObject, true);
+    Visibility::Show(waitingObject, true);
     MenuLayout::SetText(waitingText, World::TextOr("TXT_WAITDATE", "Checking today's date..."));
     if (button.size() > rewardButton && button[rewardButton]) button[rewardButton]->interactable = false;
     return;
@@ -89,7 +91,7 @@ void ShopMenu::WaitForDate() {
   CheckDailyReward();
   // Without a network date no new day can begin; say why rather than leave the player guessing.
   bool noDate = !time || time->date == NetworkDate{};
-  MenuLayout::Show(waitingObject, noDate && !GameSettings::dailyReward);
+  Visibility::Show(waitingObject, noDate && !GameSettings::dailyReward);
   if (noDate)
     MenuLayout::SetText(waitingText,
                         World::TextOr("TXT_NODATE", "The daily reward needs an internet connection."));
@@ -124,8 +126,8 @@ void ShopMenu::CheckDate(const NetworkDate& network) {
 }
 
 void ShopMenu::CheckDailyReward() {
-  MenuLayout::Show(notClaimedObject, GameSettings::dailyReward);
-  MenuLayout::Show(claimedObject, !GameSettings::dailyReward);
+  Visibility::Show(notClaimedObject, GameSettings::dailyReward);
+  Visibility::Show(claimedObject, !GameSettings::dailyReward);
   if (button.size() > rewardButton && button[rewardButton])
     button[rewardButton]->interactable = GameSettings::dailyReward;
 }
@@ -182,8 +184,7 @@ void ShopMenu::CountUp() {
   if (timer2 > tickTime) {
     timer2 = 0.0f;
     if (sourceCollect) {
-      sourceCollect->volume =
-          GameSettings::sfxValue * kTickLoudness / 100.0f * (GameSettings::sfx ? 1.0f : 0.0f);
+      sourceCollect->volume = GameSettings::SfxVolume(kTickLoudness);
       sourceCollect->Play();
     }
   }
@@ -191,7 +192,7 @@ void ShopMenu::CountUp() {
 
 void ShopMenu::TaskOnClickBack() {
   ButtonClick::PlayOnSettings();
-  MenuLayout::Show(mainMenu, true);
-  MenuLayout::Show(shopMenu2, false);
+  Visibility::Show(mainMenu, true);
+  Visibility::Show(shopMenu2, false);
   GetObject().SetActive(false);
 }

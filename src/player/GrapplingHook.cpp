@@ -8,6 +8,7 @@
 #include "level/Rope.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/SceneLoader.h"
+#include "platform/content/Visibility.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
@@ -29,10 +30,6 @@ constexpr float kMarkerDepth = 1.0f;     // the marker sits this far in front of
 constexpr float kHookVolume = 0.5f;      // the shot ignores the sound settings
 constexpr float kFlyingSlowdown = 0.5f;  // share of the speed kept while the head flies
 constexpr const char* kCandidateTags[] = {Tags::direction, Tags::spintop, Tags::teleporter};
-
-void Show(const ObjectLink& link, bool visible) {
-  if (Object* o = link.Get(); o && o->ActiveSelf() != visible) o->SetActive(visible);
-}
 
 Object* Copy(const TemplateName& t, Scene& scene, Vec3 at) {
   return t.name.empty() ? nullptr : &SceneLoader::Instantiate(t.name, scene, at, 0.0f);
@@ -80,9 +77,9 @@ void GrapplingHook::TakeHookItem() {
   }
   if (grapplingHook) return;
   ResetGrapplingHook();
-  Show(grappleHookTarget, false);
-  Show(rope, false);
-  Show(lineMovement, false);
+  Visibility::Show(grappleHookTarget, false);
+  Visibility::Show(rope, false);
+  Visibility::Show(lineMovement, false);
 }
 
 bool GrapplingHook::HookWorks() const {
@@ -95,7 +92,7 @@ void GrapplingHook::Update() {
     if (!shotGrapplingHook) AimHook();
     if (p_.player == 1 && !GameSettings::coopMode) ShootOnTap();
   } else {
-    Show(grappleHookTarget, false);
+    Visibility::Show(grappleHookTarget, false);
   }
   // Homing again every frame follows a moving target.
   if (LineMovement* head = Head(); head && head->reachedTarget) {
@@ -109,10 +106,10 @@ void GrapplingHook::AimHook() {
   closestObject = FindClosestEnemy(0.0f, kHookReach);
   Object* target = closestObject.Get();
   if (notFound || !target) {
-    Show(grappleHookTarget, false);
+    Visibility::Show(grappleHookTarget, false);
     return;
   }
-  Show(grappleHookTarget, true);
+  Visibility::Show(grappleHookTarget, true);
   Vec3 at = target->transform.GetPosition();
   if (Object* marker = grappleHookTarget.Get())
     marker->transform.SetPosition({at.x, at.y, at.z - kMarkerDepth});
@@ -172,10 +169,10 @@ void GrapplingHook::ShootGrappleHook() {
     head->GetTransform().SetPosition({p.x, p.y, p.z + kHeadDepth});
     head->target = &target->transform;
   }
-  Show(lineMovement, true);
+  Visibility::Show(lineMovement, true);
   shotGrapplingHook = true;
-  Show(rope, true);
-  Show(grappleHookTarget, false);
+  Visibility::Show(rope, true);
+  Visibility::Show(grappleHookTarget, false);
   if (AudioSource* shot = p_.sounds.Source(SoundBank::Hook)) {
     shot->volume = kHookVolume;
     shot->Play();
@@ -198,8 +195,8 @@ void GrapplingHook::MoveTowardsGrapplingTarget() {
 }
 
 void GrapplingHook::ResetGrapplingHook() {
-  Show(lineMovement, false);
-  Show(rope, false);
+  Visibility::Show(lineMovement, false);
+  Visibility::Show(rope, false);
   isGrapplingMovement = false;
   shotGrapplingHook = false;
   if (LineMovement* head = Head()) head->reachedTarget = false;

@@ -26,7 +26,7 @@ void Player::Start() {
   sounds.AddSources(GetObject());
   isFinished = finishPlayer = isMoving = isFollowing = isSpinning = touchField = isLosing = started = false;
   hook.grapplingHook = false;
-  mouse = reachedSide = bottomSide = upward = canTouch = true;
+  reachedSide = upward = canTouch = true;
   Time::timeScale = 1.0f;
   normalSpeed = speed;
   checkForOutside = checkForOutside || SceneManager::Instance().FindWithTag(Tags::wallCollider) != nullptr;

@@ -41,8 +41,8 @@ class Player : public SignRider {
   float maxY = 0.0f;  // world units of extra margin before the finish side
 
   // Where it is on its way.
-  bool started = false, isMoving = false, isFollowing = false, reachedSide = false, bottomSide = false;
-  bool finishPlayer = false, isFinished = false, isLosing = false, isDead = false, mouse = false;
+  bool started = false, isMoving = false, isFollowing = false, reachedSide = false;
+  bool finishPlayer = false, isFinished = false, isLosing = false, isDead = false;
   bool rotate180 = false, upward = false, rotateClockwise = false, checkForOutside = false;
   float normalSpeed = 0.0f;              // units per second
   float speedBoost = 1.0f;               // factor taken over from fast signs, water and jellies
@@ -51,7 +51,7 @@ class Player : public SignRider {
   Vec3 directionFree;                    // heading for Free: the character travels along -directionFree
   ObjectLink finishObject, startObject;  // the sides it heads for and starts from
   // Signs, tops, water and growth.
-  bool touchField = false, canTouch = false, isSticking = false, followTarget = false, reachedTarget = false;
+  bool touchField = false, canTouch = false, isSticking = false, followTarget = false;
   bool swipeSpinning = false, isSpinning = false, isFreeMovement = false, playedBubbleSound = false;
   bool isIncreasing = false, reachedMaximum = false, followUntilNext = false;
   bool canCheckSwipe = false, canCheckAutomatic = false;

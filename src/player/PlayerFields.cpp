@@ -30,18 +30,18 @@ void Player::Fields(FieldSet<Player>& f) {
       .Required("grappleHookTargetObject", InHook(&GrapplingHook::grappleHookTargetObject));
   f.Required("hookPSObject", InHook(&GrapplingHook::hookPSObject))
       .Runtime("notFound", InHook(&GrapplingHook::notFound));
-  f.Runtime("finishPlayer", &P::finishPlayer).Runtime("mouse", &P::mouse);
+  f.Runtime("finishPlayer", &P::finishPlayer);
   f.Required("speed", &P::speed)
       .Add("moveSpeed", InTouch(&TouchControl::moveSpeed))
       .Required("rotationSpeed", &P::rotationSpeed);
-  f.Required("scaleSpeed", &P::scaleSpeed).Runtime("reachedTarget", &P::reachedTarget);
+  f.Required("scaleSpeed", &P::scaleSpeed);
   f.Runtime("followTarget", &P::followTarget).Runtime("swipeSpinning", &P::swipeSpinning);
   for (int i = 0; i < SoundBank::Count; ++i)
     f.Required(std::string("sfx") + SoundBank::names[i],
                [i](P& p) -> SoundName& { return p.sounds.clips[i]; });
   f.Required("shield", &P::shield).Runtime("closestObject", InHook(&GrapplingHook::closestObject));
   f.Runtime("isMoving", &P::isMoving).Runtime("isFollowing", &P::isFollowing);
-  f.Runtime("reachedSide", &P::reachedSide).Runtime("bottomSide", &P::bottomSide);
+  f.Runtime("reachedSide", &P::reachedSide);
   f.Runtime("rotate180", &P::rotate180).Runtime("upward", &P::upward).Runtime("isSpinning", &P::isSpinning);
   f.Runtime("touchField", &P::touchField).Runtime("canTouch", &P::canTouch);
   f.Runtime("isSticking", &P::isSticking).Runtime("isLosing", &P::isLosing);

@@ -108,6 +108,3 @@ void TouchControl::CheckSwipe() {
   }
   fingerUp = fingerDown;
 }
-
-float TouchControl::VerticalMove() const { return std::fabs(fingerDown.y - fingerUp.y); }
-float TouchControl::HorizontalValMove() const { return std::fabs(fingerDown.x - fingerUp.x); }

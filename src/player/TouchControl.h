@@ -28,8 +28,6 @@ class TouchControl {
   void Drag();
   // The swipe gesture, every frame while the character travels.
   void Swipe();
-  float VerticalMove() const;
-  float HorizontalValMove() const;
 
  private:
   bool InDragArea(Vec2 position) const;

@@ -105,7 +105,7 @@ TEST_P(PlayerHazards, TheShieldAndTheEnlargedSizeKnockOnlyEnemiesAway) {
   Player* p = Start();
   Object& hazard = Put(c.templ, {0.0f, -3.0f, 1.0f});
   hazard.transform.SetLocalScale({c.scale, c.scale, 1.0f});
-  if (auto* e = hazard.GetComponent<Enemy>()) e->moveSpeed = 0.0f;
+  if (auto* e = hazard.GetComponent<Enemy>()) e->motion.moveSpeed = 0.0f;
   GameSettings::shield = c.shield;
   p->isIncreasing = c.enlarged;
   p->reachedMaximum = true;  // keep the size where it is

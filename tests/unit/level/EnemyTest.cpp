@@ -11,8 +11,8 @@ class EnemyTest : public ElementFixture {
  protected:
   Enemy& MakeEnemy(Vec3 at, float pos1 = 0.0f, float pos2 = 0.0f) {
     Enemy& e = Make<Enemy>("enemy", at);
-    e.pos1 = pos1;
-    e.pos2 = pos2;
+    e.motion.pos1 = pos1;
+    e.motion.pos2 = pos2;
     e.GetObject().name = "Foe";
     return e;
   }
@@ -35,7 +35,7 @@ TEST_F(EnemyTest, TrackEnemyHeadsForTheLowerEndFirstAndSitsAtDepthMinusTwo) {
   for (const Case& c : cases) {
     Enemy& e = MakeEnemy({0.5f, 0.5f, 3}, c.pos1, c.pos2);
     e.direction = c.direction;
-    e.moveSpeed = 2.0f;
+    e.motion.moveSpeed = 2.0f;
     bool vertical = c.direction == Enemy::Direction::Vertical;
     auto axis = [&] { return vertical ? Pos(e).y : Pos(e).x; };
     Step(0.1f);
@@ -58,7 +58,7 @@ TEST_F(EnemyTest, CirclingEnemyKeepsItsRadiusAndItsDepth) {
   Enemy& e = MakeEnemy({0, 1.5f, 3});
   e.direction = Enemy::Direction::Rotation;
   e.targetPosition = {"Centre", Find("Centre")};
-  e.moveSpeed = 60.0f;
+  e.motion.moveSpeed = 60.0f;
   Step(0.25f, 6);  // 90° of orbit
   EXPECT_NEAR(Pos(e).x, -1.5f, 1e-4f);
   EXPECT_NEAR(Pos(e).y, 0.0f, 1e-4f);

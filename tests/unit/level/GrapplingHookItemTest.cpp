@@ -61,8 +61,8 @@ TEST_F(GrapplingHookItemTest, PulsesBetweenItsSizesOnScaledTime) {
 
 TEST_F(GrapplingHookItemTest, HorizontalItemFirstTravelsRightAsAnOrbDoes) {
   GrapplingHookItem& g = Make(1.0f);
-  g.moveSpeed = 1.0f;
-  g.pos1 = g.pos2 = 1.0f;
+  g.motion.moveSpeed = 1.0f;
+  g.motion.pos1 = g.motion.pos2 = 1.0f;
   RunFrames(10);
   EXPECT_GT(g.GetTransform().GetPosition().x, 0.0f);
 }

@@ -54,18 +54,18 @@ TEST_F(JellyTest, EnemyRunningIntoAJellyTurnsBackAtItsNormalSpeedOrFaster) {
   for (bool fast : {false, true}) {
     Jelly& jelly = Make<Jelly>(fast ? "jelly_fast" : "jelly", {1.5f, 0, 1});
     Enemy& enemy = Make<Enemy>("enemy", {0, 0, -2});
-    enemy.move1 = true;  // towards the jelly
-    enemy.moveSpeed = 3.0f;
-    enemy.pos1 = 3.0f;
+    enemy.motion.move1 = true;  // towards the jelly
+    enemy.motion.moveSpeed = 3.0f;
+    enemy.motion.pos1 = 3.0f;
     Step(1.0f / 60.0f);
-    enemy.moveSpeed = 4.0f;  // changed since set-up: the jelly goes back to the normal speed
-    for (int i = 0; i < 60 && enemy.move1; ++i) Step(1.0f / 60.0f);
-    EXPECT_FALSE(enemy.move1) << "fast=" << fast;
-    EXPECT_FLOAT_EQ(enemy.moveSpeed, fast ? 4.5f : 3.0f);
+    enemy.motion.moveSpeed = 4.0f;  // changed since set-up: the jelly goes back to the normal speed
+    for (int i = 0; i < 60 && enemy.motion.move1; ++i) Step(1.0f / 60.0f);
+    EXPECT_FALSE(enemy.motion.move1) << "fast=" << fast;
+    EXPECT_FLOAT_EQ(enemy.motion.moveSpeed, fast ? 4.5f : 3.0f);
     EXPECT_TRUE(jelly.isWobbling);
     EXPECT_LT(Pos(enemy).x, 1.5f);
     Step(1.0f / 60.0f, 5);
-    EXPECT_FALSE(enemy.move1) << "turned only once";
+    EXPECT_FALSE(enemy.motion.move1) << "turned only once";
     jelly.GetObject().GetScene().Destroy(jelly.GetObject());
     enemy.GetObject().GetScene().Destroy(enemy.GetObject());
     Step(1.0f / 60.0f);

@@ -26,8 +26,8 @@ TEST_F(OrbTest, InactiveOrbShowsFaintInItsRingUntilTheCharacterHasPassedThrough)
 
 TEST_F(OrbTest, DimmedKeyStaysDimWhilePulsingAndMovingAndGetsItsAlphaBack) {
   Orb& key = Make<Orb>("key_p2");
-  key.moveSpeed = 1.0f;
-  key.pos1 = key.pos2 = 1.0f;
+  key.motion.moveSpeed = 1.0f;
+  key.motion.pos1 = key.motion.pos2 = 1.0f;
   Step(0.02f);
   key.ShowAlpha(0.4f);  // player 1 overlaps player 2's key
   Step(0.02f, 30);
@@ -104,9 +104,9 @@ TEST_F(OrbTest, RightFlagPicksTheUpperEndFirstAndTheTrackEndsHold) {
     Orb& orb = Make<Orb>("orb", {0.5f, 0.5f, 1});
     orb.direction = c.direction;
     orb.right = c.right;
-    orb.moveSpeed = 2.0f;
-    orb.pos1 = 1.0f;
-    orb.pos2 = 0.5f;
+    orb.motion.moveSpeed = 2.0f;
+    orb.motion.pos1 = 1.0f;
+    orb.motion.pos2 = 0.5f;
     bool vertical = c.direction == Orb::Direction::Vertical;
     auto axis = [&] { return vertical ? Pos(orb).y : Pos(orb).x; };
     Step(0.05f);
@@ -128,7 +128,7 @@ TEST_F(OrbTest, OrbitKeepsItsDistanceAndFollowSitsAtItsOffset) {
   Orb& orbit = Make<Orb>("orb", {2, 0, 1});
   orbit.direction = Orb::Direction::Rotation;
   orbit.pos = {"Centre", Find("Centre")};
-  orbit.moveSpeed = 90.0f;  // degrees per second
+  orbit.motion.moveSpeed = 90.0f;  // degrees per second
   Step(0.5f / 3.0f, 3);     // 45° of orbit, anticlockwise
   EXPECT_NEAR(Pos(orbit).x, 1.41421f, 1e-4f);
   EXPECT_NEAR(Pos(orbit).y, 1.41421f, 1e-4f);
@@ -136,8 +136,8 @@ TEST_F(OrbTest, OrbitKeepsItsDistanceAndFollowSitsAtItsOffset) {
 
   Object& leader = Copy("orb", {-1, -1, 1});
   leader.GetComponent<Orb>()->direction = Orb::Direction::Horizontal;
-  leader.GetComponent<Orb>()->moveSpeed = 1.0f;
-  leader.GetComponent<Orb>()->pos1 = 5.0f;
+  leader.GetComponent<Orb>()->motion.moveSpeed = 1.0f;
+  leader.GetComponent<Orb>()->motion.pos1 = 5.0f;
   Orb& follower = Make<Orb>("orb", {-0.5f, -2, 3});
   follower.direction = Orb::Direction::Follow;
   follower.pos = {"Orb", &leader};
