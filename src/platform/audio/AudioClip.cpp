@@ -7,8 +7,9 @@
 #include <memory>
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/ChunkDecoder.h"
 #include "platform/audio/SoundFileInfo.h"
+#include "platform/audio/backend/ChunkDecoder.h"
+#include "platform/audio/backend/ClipSamples.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 
@@ -20,24 +21,25 @@ std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>& Cache() {
 }
 }  // namespace
 
-AudioClip::AudioClip(std::string name, float length, Mix_Chunk* chunk)
-    : name_(std::move(name)), length_(length), chunk_(chunk) {}
+AudioClip::AudioClip(std::string name, float length, std::unique_ptr<ClipSamples> samples)
+    : name_(std::move(name)), length_(length), samples_(std::move(samples)) {}
 
 AudioClip::~AudioClip() {
   decoder_.reset();  // stops a decoding that is still under way
-  if (chunk_) Mix_FreeChunk(chunk_);
 }
 
 void AudioClip::TakeDecoded() const {
   if (!decoder_ || !decoder_->Done()) return;
-  chunk_ = decoder_->Take();
-  if (!chunk_) Log::Error("Sound " + file_.string() + " cannot be decoded: " + decoder_->Error());
+  if (Mix_Chunk* chunk = decoder_->Take())
+    samples_ = std::make_unique<ClipSamples>(chunk);
+  else
+    Log::Error("Sound " + file_.string() + " cannot be decoded: " + decoder_->Error());
   decoder_.reset();
 }
 
-Mix_Chunk* AudioClip::Chunk() const {
+const ClipSamples* AudioClip::Samples() const {
   TakeDecoded();
-  return chunk_;
+  return samples_.get();
 }
 
 bool AudioClip::Decoding() const {
@@ -80,13 +82,15 @@ AudioClip* AudioClip::Read(const std::string& name) {
     Log::Error("Sound " + path.string() + " cannot be read");
     return nullptr;
   }
-  Mix_Chunk* chunk = nullptr;
+  std::unique_ptr<ClipSamples> samples;
   bool music = name.rfind("music/", 0) == 0;
   if (!AudioSystem::IsSilent() && !music) {
-    chunk = Mix_LoadWAV(path.string().c_str());
-    if (!chunk) Log::Error("Sound " + path.string() + " cannot be decoded: " + Mix_GetError());
+    if (Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str()))
+      samples = std::make_unique<ClipSamples>(chunk);
+    else
+      Log::Error("Sound " + path.string() + " cannot be decoded: " + Mix_GetError());
   }
-  auto* clip = new AudioClip(name, static_cast<float>(*length), chunk);
+  auto* clip = new AudioClip(name, static_cast<float>(*length), std::move(samples));
   clip->file_ = path;
   if (!AudioSystem::IsSilent() && music) clip->decoder_ = std::make_unique<ChunkDecoder>(path);
   return clip;

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-struct Mix_Chunk;
 class ChunkDecoder;
+class ClipSamples;
 
 // A sound loaded once per name and shared by every source that plays it.
 // Names are those of content fields: "swish" is content/sounds/swish.wav (or
@@ -20,8 +20,8 @@ class AudioClip {
   const std::string& Name() const { return name_; }
   float Length() const { return length_; }  // seconds
   // Null in the silent back end, and while music still decodes.
-  Mix_Chunk* Chunk() const;
-  // Music decodes on the side: true until its chunk (or its failure) is in.
+  const ClipSamples* Samples() const;
+  // Music decodes on the side: true until its samples (or its failure) are in.
   bool Decoding() const;
 
   // Cached. nullptr, with one log line, when no file of that name can be read.
@@ -33,13 +33,13 @@ class AudioClip {
   static void ClearCache();
 
  private:
-  AudioClip(std::string name, float length, Mix_Chunk* chunk);
+  AudioClip(std::string name, float length, std::unique_ptr<ClipSamples> samples);
   static AudioClip* Read(const std::string& name);
   void TakeDecoded() const;
 
   std::string name_;
   float length_ = 0.0f;
-  mutable Mix_Chunk* chunk_ = nullptr;
+  mutable std::unique_ptr<ClipSamples> samples_;
   std::filesystem::path file_;
   mutable std::unique_ptr<ChunkDecoder> decoder_;
 };

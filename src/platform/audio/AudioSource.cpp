@@ -45,7 +45,7 @@ void AudioSource::StartOnceDecoded() {
   AudioClip* c = AudioClip::Load(clip.name);
   if (c && c->Decoding()) return;
   waitingForClip_ = false;
-  if (c) channel_ = AudioSystem::PlayChunk(c->Chunk(), loop, volume, this);
+  if (c) channel_ = AudioSystem::Play(c->Samples(), loop, volume, this);
 }
 
 void AudioSource::OnDestroy() { Stop(); }
@@ -60,7 +60,7 @@ void AudioSource::Play() {
   startClock_ = AudioSystem::Clock();
   state_ = State::Playing;
   ++playCount_;
-  channel_ = AudioSystem::PlayChunk(c->Chunk(), loop, volume, this);
+  channel_ = AudioSystem::Play(c->Samples(), loop, volume, this);
   waitingForClip_ = channel_ < 0 && c->Decoding();
 }
 

@@ -16,7 +16,7 @@ class AudioSource : public Component {
   bool loop = false;
   bool playOnAwake = true;   // starts on the first frame unless already played
   float volume = 1.0f;       // 0..1, read every frame
-  float pitch = 1.0f;        // playback rate factor; kept as state, SDL_mixer plays at 1
+  float pitch = 1.0f;        // playback rate factor; kept as state, the mixer plays at 1
   float minDistance = 1.0f;  // world units within which it plays at full volume (a 2D game: kept as state)
 
   static void Fields(FieldSet<AudioSource>& f);

@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/backend/ClipSamples.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
@@ -80,11 +81,6 @@ void AudioSystem::ResumeAll() {
 
 bool AudioSystem::IsPausedAll() { return paused; }
 
-void AudioSystem::HandleEvent(const SDL_Event& event) {
-  if (event.type == SDL_APP_WILLENTERBACKGROUND) PauseAll();
-  if (event.type == SDL_APP_DIDENTERFOREGROUND) ResumeAll();
-}
-
 double AudioSystem::Clock() { return (paused ? pausedAt : Time::unscaledTime) - pausedTotal; }
 
 std::vector<const AudioSource*> AudioSystem::PlayingSources() {
@@ -94,8 +90,9 @@ std::vector<const AudioSource*> AudioSystem::PlayingSources() {
   return out;
 }
 
-int AudioSystem::PlayChunk(Mix_Chunk* chunk, bool loop, float volume, const AudioSource* owner) {
-  if (!opened || !chunk) return -1;
+int AudioSystem::Play(const ClipSamples* samples, bool loop, float volume, const AudioSource* owner) {
+  if (!opened || !samples) return -1;
+  Mix_Chunk* chunk = samples->Chunk();
   int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (ch < 0 && owners.size() < kMostChannels) {
     // Every channel is busy: make more rather than drop the sound.

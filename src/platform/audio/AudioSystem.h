@@ -1,13 +1,11 @@
 #pragma once
 
-#include <SDL2/SDL_events.h>
-
 #include <vector>
 
-struct Mix_Chunk;
 class AudioSource;
+class ClipSamples;
 
-// Opens SDL_mixer, or runs silently when asked to or when no device opens; the
+// Opens the mixer, or runs silently when asked to or when no device opens; the
 // sources keep the same state either way. Sound runs on real time (it plays
 // on while the game is paused) and stops only while the app is in the background.
 class AudioSystem {
@@ -17,12 +15,11 @@ class AudioSystem {
   static void Shutdown();
   static bool IsSilent();  // also before Init
 
-  // For the app going to the background and coming back.
+  // For the app going to the background and coming back (the device's events
+  // arrive through audio/backend/SdlAudio).
   static void PauseAll();
   static void ResumeAll();
   static bool IsPausedAll();
-  // Pauses on SDL_APP_WILLENTERBACKGROUND and resumes on SDL_APP_DIDENTERFOREGROUND.
-  static void HandleEvent(const SDL_Event& event);
 
   // Seconds of real time that sound has run: frozen while paused in the background.
   static double Clock();
@@ -32,7 +29,7 @@ class AudioSystem {
 
   // Channel bookkeeping for AudioSource. A channel is only touched by the
   // source that started it, so a finished sound never silences its successor.
-  static int PlayChunk(Mix_Chunk* chunk, bool loop, float volume, const AudioSource* owner);
+  static int Play(const ClipSamples* samples, bool loop, float volume, const AudioSource* owner);
   static void Halt(int channel, const AudioSource* owner);
   static void PauseChannel(int channel, const AudioSource* owner);
   static void ResumeChannel(int channel, const AudioSource* owner);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/backend/SdlAudio.h"
 #include "platform/content/SceneLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -125,7 +126,7 @@ void Engine::PumpEvents() {
       default:
         break;
     }
-    AudioSystem::HandleEvent(e);
+    SdlAudio::HandleEvent(e);
     SdlInput::HandleEvent(e);
   }
 }

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/backend/SdlAudio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -146,12 +147,12 @@ TEST_F(AudioSourceTest, BackgroundFreezesEverySound) {
   Advance(0.25f);
   SDL_Event e{};
   e.type = SDL_APP_WILLENTERBACKGROUND;
-  AudioSystem::HandleEvent(e);
+  SdlAudio::HandleEvent(e);
   Advance(0.25f, 40);
   EXPECT_TRUE(s.IsPlaying());
   EXPECT_FLOAT_EQ(s.PlaybackTime(), 0.25f);
   e.type = SDL_APP_DIDENTERFOREGROUND;
-  AudioSystem::HandleEvent(e);
+  SdlAudio::HandleEvent(e);
   Advance(0.125f);
   EXPECT_TRUE(s.IsPlaying());
   Advance(0.125f);

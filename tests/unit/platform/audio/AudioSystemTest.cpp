@@ -25,7 +25,7 @@ TEST_F(AudioSystemTest, DeviceBackEndDecodesAndPlays) {
   EXPECT_FALSE(AudioSystem::IsSilent());
   AudioClip* tick = AudioClip::Load("tick");
   ASSERT_NE(tick, nullptr);
-  EXPECT_NE(tick->Chunk(), nullptr);
+  EXPECT_NE(tick->Samples(), nullptr);
   EXPECT_NEAR(tick->Length(), 0.5f, 1e-6f);
   EXPECT_EQ(AudioClip::Load("tick"), tick);  // cached
 
@@ -72,7 +72,7 @@ TEST_F(AudioSystemTest, NoDeviceMeansSilentPlayWithOneLogLine) {
   auto* s = scene.CreateObject("Speaker").AddComponent<AudioSource>();
   s->SetClip("tick");
   s->Play();
-  EXPECT_EQ(AudioClip::Load("tick")->Chunk(), nullptr);
+  EXPECT_EQ(AudioClip::Load("tick")->Samples(), nullptr);
   EXPECT_TRUE(s->IsPlaying());
   Time::Advance(0.25f);
   Time::Advance(0.25f);
@@ -92,7 +92,7 @@ TEST_F(AudioSystemTest, MusicDecodesOnTheSideAndStartsOnceItIsIn) {
   ASSERT_NE(clip, nullptr);
   for (int i = 0; i < 1000 && clip->Decoding(); ++i) SDL_Delay(5);
   ASSERT_FALSE(clip->Decoding());
-  ASSERT_NE(clip->Chunk(), nullptr);
+  ASSERT_NE(clip->Samples(), nullptr);
   EXPECT_EQ(Mix_Playing(-1), 0) << "nothing plays before an update sees the chunk";
   music->Update();
   EXPECT_EQ(Mix_Playing(-1), 1);

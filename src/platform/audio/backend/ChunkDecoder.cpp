@@ -1,4 +1,4 @@
-#include "platform/audio/ChunkDecoder.h"
+#include "platform/audio/backend/ChunkDecoder.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>

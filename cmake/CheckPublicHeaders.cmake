@@ -1,0 +1,23 @@
+# Fails when a public header of the engine (src/platform, outside the backend/
+# folders) includes an SDL header or a back-end header: the game includes the
+# public ones, and must not see SDL through them. Run by the build.
+cmake_minimum_required(VERSION 3.25)
+file(GLOB_RECURSE headers "${SOURCE_DIR}/src/platform/*.h")
+set(faults "")
+foreach(file ${headers})
+  if(file MATCHES "/backend/")
+    continue()
+  endif()
+  file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include")
+  file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
+  foreach(line ${includes})
+    if(line MATCHES "#[ \t]*include[ \t]*[<\"](SDL2/)?SDL" OR line MATCHES "#[ \t]*include[ \t]*\"platform/[a-z]+/backend/")
+      list(APPEND faults "${shown}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "Public engine headers that show the back end (move the SDL side to a backend/ folder):\n  ${text}")
+endif()
+file(WRITE "${STAMP}" "")
