@@ -15,6 +15,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputReplayer.h"
+#include "state/SceneNames.h"
 
 namespace fs = std::filesystem;
 
@@ -88,7 +89,8 @@ double ThreadCpuMicroseconds() {
 }
 
 // Every scene of the build list restarted as the game does it: the median of a few
-// restarts per scene after a first load, the slowest scenes listed at the end.
+// restarts per scene after a first load, the slowest scenes listed at the end. The start
+// screen is shown once per launch and never restarts.
 void BM_ShippedSceneRestarts(benchmark::State& state) {
   constexpr int kTimed = 5;
   StartGame(false, "MainMenu");
@@ -102,15 +104,14 @@ void BM_ShippedSceneRestarts(benchmark::State& state) {
   for (auto _ : state) {
     figures.clear();
     for (const std::string& scene : scenes) {
-      if (!SceneManager::Instance().LoadSceneNow(scene)) continue;
+      if (scene == SceneName::startscreen || !SceneManager::Instance().LoadSceneNow(scene)) continue;
       Engine::Frame(kStep);
       std::vector<double> us;
       for (int i = 0; i < kTimed; ++i) {
-        auto start = std::chrono::steady_clock::now();
+        double start = ThreadCpuMicroseconds();
         SceneManager::Instance().LoadSceneNow(scene);
         Engine::Frame(kStep);
-        us.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        us.push_back(ThreadCpuMicroseconds() - start);
       }
       std::sort(us.begin(), us.end());
       figures.push_back({us[kTimed / 2], scene, SceneManager::Instance().Active().Objects().size()});

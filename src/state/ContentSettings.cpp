@@ -1,5 +1,7 @@
 #include "state/ContentSettings.h"
 
+#include <optional>
+
 #include "platform/content/ContentError.h"
 #include "platform/content/FieldCodec.h"
 #include "platform/content/SceneLoader.h"
@@ -14,7 +16,25 @@ ContentSettings ContentSettings::Read(const std::filesystem::path& file) {
   return ContentSettings(file.string(), std::move(doc));
 }
 
-ContentSettings ContentSettings::ReadDefault() { return Read(Paths::ContentDir() / fileName); }
+ContentSettings ContentSettings::ReadDefault() {
+  // Menus ask on every start: the file is read again only when it changed.
+  struct Kept {
+    std::filesystem::path file;
+    std::filesystem::file_time_type time;
+    std::uintmax_t size = 0;
+    ContentSettings settings;
+  };
+  static std::optional<Kept> kept;
+  std::filesystem::path file = Paths::ContentDir() / fileName;
+  std::error_code timeError, sizeError;
+  auto time = std::filesystem::last_write_time(file, timeError);
+  auto size = std::filesystem::file_size(file, sizeError);
+  if (kept && !timeError && !sizeError && kept->file == file && kept->time == time && kept->size == size)
+    return kept->settings;
+  ContentSettings settings = Read(file);
+  if (!timeError && !sizeError) kept = Kept{file, time, size, settings};
+  return settings;
+}
 
 std::string ContentSettings::GetString(std::string_view key) const {
   const nlohmann::json& v = Value(key, "a text");

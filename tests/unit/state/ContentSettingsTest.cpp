@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/content/ContentError.h"
+#include "platform/core/Paths.h"
 #include "state/ContentSettings.h"
 
 class ContentSettingsTest : public ::testing::Test {
@@ -73,4 +74,19 @@ TEST(ContentSettings, ShippedFileHasEveryAddressAndTheOverlaySwitch) {
   for (const char* key : {"termsUrlGerman", "termsUrlEnglish", "privacyUrlGerman", "privacyUrlEnglish"})
     EXPECT_EQ(s.GetString(key).rfind("https://", 0), 0u) << key;
   EXPECT_NO_THROW(s.GetBool("showFPS"));
+}
+
+// The content folder's own file is kept between reads, and read again once it changes.
+TEST_F(ContentSettingsTest, DefaultFileIsReadAgainOnceItChanges) {
+  std::filesystem::path previous = Paths::ContentDir();
+  Paths::SetContentDir(dir_);
+  Write(R"({"port": 1})");
+  EXPECT_EQ(ContentSettings::ReadDefault().GetInt("port"), 1);
+  EXPECT_EQ(ContentSettings::ReadDefault().GetInt("port"), 1);
+  Write(R"({"port": 123})");
+  EXPECT_EQ(ContentSettings::ReadDefault().GetInt("port"), 123);
+  std::filesystem::remove(dir_ / ContentSettings::fileName);
+  std::string error = ErrorOf([] { ContentSettings::ReadDefault(); });
+  Paths::SetContentDir(previous);
+  EXPECT_NE(error.find("settings file is missing"), std::string::npos) << error;
 }
