@@ -287,16 +287,11 @@ class InterfaceScreenTest : public InterfaceTest {
  protected:
   InterfaceScreenTest() { drawing = true; }
   Picture Shot(const std::string& name) {
-    const char* keep = std::getenv("TAPWAY_SHOT_DIR");
-    auto dir = keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path();
-    auto file =
-        keep ? dir / (name + ".png") : dir / ("tapway_" + std::to_string(::getpid()) + "_" + name + ".png");
-    Engine::ScreenshotNextFrame(file.string());
-    RunFrames(1);
+    auto file = ShotFile(name);
     Picture picture = Picture::Read(file);
     EXPECT_EQ(picture.width, 1080) << file;
     EXPECT_EQ(picture.height, 1920) << file;
-    if (!keep) std::filesystem::remove(file);
+    DropShot(file);
     return picture;
   }
   // The panel's area.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -85,6 +86,26 @@ class SceneTest : public ::testing::Test {
   }
   void RunSeconds(float s) { RunFrames(static_cast<int>(s * 60.0f + 0.5f)); }
 
+  // Draws the next frame into a picture named after `name`: kept in TAPWAY_SHOT_DIR for a
+  // look when that is set, else in the temporary folder until DropShot.
+  std::filesystem::path ShotFile(const std::string& name) {
+    const char* keep = std::getenv("TAPWAY_SHOT_DIR");
+    auto dir = keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path();
+    auto file = dir / (keep ? name + ".png" : "tapway_" + std::to_string(::getpid()) + "_" + name + ".png");
+    Engine::ScreenshotNextFrame(file.string());
+    RunFrames(1);
+    return file;
+  }
+  static void DropShot(const std::filesystem::path& file) {
+    if (!std::getenv("TAPWAY_SHOT_DIR")) std::filesystem::remove(file);
+  }
+  // The next frame drawn into a picture file.
+  void Shot(const std::string& name) {
+    auto file = ShotFile(name);
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    DropShot(file);
+  }
+
   Object* Find(const std::string& name) { return SceneManager::Instance().Find(name); }
   // "UI/Panel/Title": a root object by name, then its children by path.
   Object* FindPath(const std::string& path) {
@@ -93,7 +114,7 @@ class SceneTest : public ::testing::Test {
     return root && slash != std::string::npos ? root->FindChild(path.substr(slash + 1)) : root;
   }
 
-  bool drawing = false;  // set before SetUp runs (in the test's constructor) for screenshot tests
+  bool drawing = false;     // set before SetUp runs (in the test's constructor) for screenshot tests
   int screenWidth = 1080;   // pixels of the off-screen surface; set before SetUp like `drawing`
   int screenHeight = 1920;  // pixels
 

@@ -273,15 +273,6 @@ class SolutionScreens : public SolutionWatchTest {
     screenHeight = 960;
   }
   void HalfTap(Vec2 at) { DeviceTap({at.x / 2.0f, at.y / 2.0f}); }
-  void Shot(const std::string& name) {
-    const char* keep = std::getenv("TAPWAY_SHOT_DIR");
-    auto dir = keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path();
-    auto file = dir / (keep ? name + ".png" : "tapway_" + std::to_string(::getpid()) + "_" + name + ".png");
-    Engine::ScreenshotNextFrame(file.string());
-    RunFrames(1);
-    EXPECT_TRUE(std::filesystem::exists(file)) << file;
-    if (!keep) std::filesystem::remove(file);
-  }
 };
 
 TEST_F(SolutionScreens, OfferPauseButtonAndLabelDraw) {

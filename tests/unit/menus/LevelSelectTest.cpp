@@ -233,15 +233,10 @@ class LevelSelectScreen : public LevelSelectScene {
  protected:
   LevelSelectScreen() { drawing = true; }
   Picture Shot(const std::string& name) {
-    const char* keep = std::getenv("TAPWAY_SHOT_DIR");
-    auto dir = keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path();
-    auto file =
-        keep ? dir / (name + ".png") : dir / ("tapway_" + std::to_string(::getpid()) + "_" + name + ".png");
-    Engine::ScreenshotNextFrame(file.string());
-    RunFrames(1);
+    auto file = ShotFile(name);
     Picture picture = Picture::Read(file);
     EXPECT_EQ(picture.width, 1080) << file;
-    if (!keep) std::filesystem::remove(file);
+    DropShot(file);
     return picture;
   }
   // Five open buttons (blue, no lock), then locked ones (grey with a gold lock at the right).

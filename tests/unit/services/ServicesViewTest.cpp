@@ -163,16 +163,6 @@ class ServicesViewScreen : public ServicesViewScene, public ::testing::WithParam
     drawing = true;
     screenHeight = GetParam();
   }
-  void Shot(const std::string& name) {
-    const char* keep = std::getenv("TAPWAY_SHOT_DIR");
-    auto dir = keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path();
-    auto file =
-        keep ? dir / (name + ".png") : dir / ("tapway_" + std::to_string(::getpid()) + "_" + name + ".png");
-    Engine::ScreenshotNextFrame(file.string());
-    RunFrames(1);
-    EXPECT_TRUE(std::filesystem::exists(file)) << file;
-    if (!keep) std::filesystem::remove(file);
-  }
 };
 
 TEST_P(ServicesViewScreen, BoardAndAchievementsDraw) {
