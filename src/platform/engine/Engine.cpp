@@ -73,6 +73,10 @@ bool Engine::Start(const Setup& setup, std::string& error) {
     // SDL would turn SIGTERM and SIGINT into events that a headless run never reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
+  // The game reads no typed text, so X need not parse the locale's table of compose
+  // sequences when SDL opens its input method (about a tenth of the start). A table
+  // the user names stays.
+  if (!setup.headless) SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot start SDL: ") + SDL_GetError();
     return false;

@@ -73,7 +73,7 @@ int RunFrames(const LaunchOptions& o, InputReplayer* replayer) {
       Engine::ScreenshotNextFrame(o.screenshotFile);
     Engine::Frame(dt);
     ++run;
-    if (!o.headless)
+    if (!o.headless && !lastFrame)  // nothing follows the last frame to wait for
       Pace(deadline, Application::FixedStepRequested() ? kFixedStepRate : Time::targetFrameRate);
   }
   return run;
