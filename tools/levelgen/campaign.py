@@ -1,6 +1,8 @@
 """The campaign's outline: chapters, the order in which mechanics arrive, the
 difficulty curve, and the hand-written levels (the first ten and the tutorials)."""
 
+import beats_hook  # the last chapter's plans
+
 
 def sign(i, x, y, d, templ="sign_tap"):
     e = {"id": i, "template": templ, "at": [x, y]}
@@ -120,7 +122,8 @@ CHAPTERS = [
     (401, 450, "the long climb", ["tap", "swipe", "automatic", "swipe_sticky", "rotating", "spintop", "fast"],
      {"tall": True}),
     (451, 510, "the last chapter", ["tap", "swipe", "automatic", "swipe_sticky", "rotating", "spintop", "fast",
-                                    "sticky", "destructible"], {"tall": True, "top": "spintop_medium"}),
+                                    "sticky", "destructible"], {"tall": True, "top": "spintop_medium",
+                                                                "shape": beats_hook.shape_plan}),
 ]
 
 KIND_MECHANIC = {"tap": "tap_sign", "fast": "fast_sign", "destructible": "destructible_sign", "sticky": "sticky_sign",
@@ -129,6 +132,10 @@ KIND_MECHANIC = {"tap": "tap_sign", "fast": "fast_sign", "destructible": "destru
 KIND_TEMPLATE = {"tap": "sign_tap", "fast": "sign_fast", "destructible": "sign_destructible", "sticky": "sign_sticky",
                  "rotating": "sign_rotating", "spintop": "spintop_slow", "swipe": "sign_swipe",
                  "automatic": "sign_automatic", "swipe_sticky": "sign_swipe_sticky", "teleporter": "teleporter", "key": "orb"}
+
+
+KIND_MECHANIC["hook"] = "grappling_hook"
+KIND_TEMPLATE["hook"] = "hook_item"
 
 
 def chapter_of(n):
@@ -188,6 +195,8 @@ def sp_plan(n, variant=0):
     plan["barrier"] = opts.get("barrier", False)
     add_enemies(plan, n, d, opts.get("enemies_from"))
     plan["no_shortcuts"] = opts.get("no_shortcuts", False)  # every action needed, no straight launch wins
+    if opts.get("shape"):
+        plan = opts["shape"](plan, n, rng, KIND_MECHANIC)
     return plan
 
 
