@@ -105,14 +105,28 @@ bool Engine::Start(const Setup& setup, std::string& error) {
   return true;
 }
 
-void Engine::Stop() {
+namespace {
+void StopTheWorld() {
   UiSystem::Instance().ReleaseAll();
   SceneManager::Instance().Reset();
   PreferenceStore::Instance().Close();
   PhysicsWorld::Instance().Reset();
+}
+}  // namespace
+
+void Engine::Stop() {
+  StopTheWorld();
   AudioSystem::Shutdown();
   device.reset();
   if (sdlStarted) SDL_Quit();
+  sdlStarted = false;
+}
+
+void Engine::StopBeforeExit() {
+  StopTheWorld();
+  AudioSystem::SilenceForExit();
+  device.reset();
+  if (sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   sdlStarted = false;
 }
 
