@@ -1,6 +1,8 @@
 """The campaign's outline: chapters, the order in which mechanics arrive, the
 difficulty curve, and the hand-written levels (the first ten and the tutorials)."""
 
+import beats_hook  # the last chapter's plans
+
 
 def sign(i, x, y, d, templ="sign_tap"):
     e = {"id": i, "template": templ, "at": [x, y]}
@@ -125,7 +127,8 @@ CHAPTERS = [
     (401, 450, "the long climb", ["tap", "swipe", "automatic", "swipe_sticky", "rotating", "spintop", "fast"],
      {"tall": True}),
     (451, 510, "the last chapter", ["tap", "swipe", "automatic", "swipe_sticky", "rotating", "spintop", "fast",
-                                    "sticky", "destructible"], {"tall": True, "top": "spintop_medium"}),
+                                    "sticky", "destructible"], {"tall": True, "top": "spintop_medium",
+                                                                "shape": beats_hook.shape_plan}),
 ]
 
 KIND_MECHANIC = {"tap": "tap_sign", "fast": "fast_sign", "destructible": "destructible_sign", "sticky": "sticky_sign",
@@ -144,6 +147,10 @@ KIND_TEMPLATE["swipe_move"] = "sign_swipe_move"
 KIND_TEMPLATE["moving"] = "sign_moving_sticky"
 KIND_TEMPLATE["spinning"] = "sign_spinning_sticky"
 KIND_TEMPLATE["placeholder"] = "sign_inactive"
+
+
+KIND_MECHANIC["hook"] = "grappling_hook"
+KIND_TEMPLATE["hook"] = "hook_item"
 
 
 def chapter_of(n):
@@ -206,6 +213,8 @@ def sp_plan(n, variant=0):
     if opts.get("arrive") or opts.get("more"):
         import beats_signs
         beats_signs.arrive(plan, n, opts, kinds, rng)
+    if opts.get("shape"):
+        plan = opts["shape"](plan, n, rng, KIND_MECHANIC)
     return plan
 
 

@@ -27,6 +27,7 @@ import tempfile
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import beats_signs  # noqa: E402  swipe-moving, moving, spinning signs and placeholders
 import campaign  # noqa: E402  the chapters, the mechanics and the hand-written levels
+import beats_hook  # noqa: E402  the last chapter's hook, laser and enemies
 import distance  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -798,7 +799,7 @@ def generate(game, plan, seed):
                     ang = rng.choice([80, 90, 100])
                 if abs(x_now) > 0.8:
                     ang = 90 + (rng.uniform(8, 22) if x_now > 0 else -rng.uniform(8, 22))
-                placed = b.spintop(plan.get("top", "spintop_slow"), ang, gap)
+                placed = b.spintop(beats_hook.top_template(plan, rng), ang, gap)
                 if placed:
                     heading = "Free"
             elif kind == "teleporter" and heading != "Free":
@@ -809,6 +810,10 @@ def generate(game, plan, seed):
                 new = beats_signs.place(b, kind, heading, gap, rng)
                 placed = new is not None
                 heading = new or heading
+            elif kind in ("hook", "hook_alone") and heading == "Up":
+                new = beats_hook.hook(b, heading, gap, ("tap",) if kind == "hook_alone" else beats_hook.HOOK_SIGNS)
+                placed = new is not None
+                heading = new or heading
             else:
                 if heading in ("Up", "Free"):
                     new = "Right" if (x_now < -0.4 or (abs(x_now) <= 0.4 and rng.random() < 0.5)) else "Left"
@@ -816,7 +821,8 @@ def generate(game, plan, seed):
                         new = "Up"
                 else:
                     new = "Up"
-                placed = b.sign("tap" if kind == "teleporter" else kind, new, gap)  # no jump out of a top's arc
+                plain = "tap" if kind in ("teleporter", "hook", "hook_alone") else kind  # a jump or a shot only from a straight way
+                placed = b.sign(plain, new, gap)
                 if placed:
                     heading = new
             if placed:
@@ -835,6 +841,11 @@ def generate(game, plan, seed):
             return None
     if plan.get("barrier") and not add_barrier(game, desc, b.actions, rng):
         return None
+    if plan.get("laser") and not beats_hook.add_laser(game, desc, b.actions, rng):
+        return None
+    if plan.get("enemies_vertical") and beats_hook.add_vertical_enemies(
+            game, desc, b.actions, rng, plan["enemies_vertical"], plan["clearance"] + 0.25) == 0:
+        return None
     if plan.get("enemies") and add_enemies(game, desc, b.actions, rng, plan["enemies"], plan["clearance"] + 0.25) == 0:
         return None
     if plan["hazards"]:
@@ -850,6 +861,8 @@ def generate(game, plan, seed):
     r = finish(game, desc, b.actions)
     if not r:
         return None
+    if plan.get("requires_placed"):
+        desc["requires"] = beats_hook.requires_of(desc, campaign.KIND_MECHANIC, campaign.KIND_TEMPLATE)
     kinds_needed = plan.get("must", [])
     for k in kinds_needed:
         if not any(e["template"] == k for e in desc["elements"]):
@@ -1058,7 +1071,11 @@ def work(args):
                 if variant:
                     plan = (campaign.sp_plan if plan["mode"] == "sp" else campaign.coop_plan)(plan["number"], variant)
                 for attempt in range(12 if variant == 0 else 6):
-                    got = generate(game, plan, plan["seed"] * 100 + attempt + 1000 * salt)
+                    try:
+                        got = generate(game, plan, plan["seed"] * 100 + attempt + 1000 * salt)
+                    except ValueError as e:  # a layout the description checker refuses: try the next
+                        print("level %s %d: %s" % (plan["mode"], plan["number"], e), file=sys.stderr)
+                        got = None
                     if got and (not apart(got[0], got[1], others) or composition_faults(game, got[0])):
                         got = None  # too much like a level already made, or not laid out to be seen
                     if got and not (keeps_margin(game, got[0], got[1]) and keeps_noise(game, got[0], got[1])):

@@ -71,15 +71,21 @@ class Collider : public Component, private ObjectWatcher {
   b2Body* body_ = nullptr;
   b2Fixture* fixture_ = nullptr;
   Rigidbody* rigidbody_ = nullptr;  // on the same object: makes the body dynamic
-  unsigned pushedPose_ = 0;         // the transform's pose version last given to Box2D
+  unsigned pushedPose_ = 0;         // the transform's pose version last given to Box2D or held
   std::array<float, 2> builtDimensions_{};
   Vec2 builtOffset_{};
   Vec3 builtScale_{1.0f, 1.0f, 1.0f};
   bool builtTrigger_ = false;
   ColliderShape::Bounds builtBounds_;
-  int proxyId_ = -1;    // the fixture's broad-phase proxy while the body is enabled
+  // Kept beside the body, so that a pass need not read it: its proxy while it
+  // is enabled (-1 otherwise) and its type.
+  int proxyId_ = -1;
+  bool dynamicBody_ = false;
   int heldIndex_ = -1;  // place among the held poses while Box2D lags behind this body (HeldPoses)
   Vec2 heldPosition_{};
-  float heldAngle_ = 0.0f;  // radians
-  bool silent_ = false;     // set while the body leaves unseen (deactivated or destroyed)
+  float heldAngle_ = 0.0f;    // radians
+  float trigRadians_ = 0.0f;  // the angle whose cosine and sine HeldPoses last worked out
+  float trigCos_ = 1.0f;
+  float trigSin_ = 0.0f;
+  bool silent_ = false;  // set while the body leaves unseen (deactivated or destroyed)
 };

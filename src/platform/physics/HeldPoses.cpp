@@ -14,15 +14,19 @@ namespace {
 // passes no displacement, so nothing else widens the box.
 constexpr float kLargestTreeMargin = 5.0f * b2_aabbExtension;
 
-bool TreeKeepsProxy(const ColliderShape::Bounds& b, Vec2 p, float radians, const b2AABB& tree) {
-  float cs = std::cos(radians), sn = std::sin(radians);
+// `cs` and `sn` may belong to an angle up to `turn` radians off the body's:
+// the shape's box is then only known to within `turn` times its size, and the
+// test allows for that on both sides.
+bool TreeKeepsProxy(const ColliderShape::Bounds& b, Vec2 p, float cs, float sn, float turn,
+                    const b2AABB& tree) {
   float x = p.x + cs * b.center.x - sn * b.center.y;
   float y = p.y + sn * b.center.x + cs * b.center.y;
   float reachX = std::fabs(cs) * b.half.x + std::fabs(sn) * b.half.y + b.skin;
   float reachY = std::fabs(sn) * b.half.x + std::fabs(cs) * b.half.y + b.skin;
+  float unsure = turn * (std::fabs(b.center.x) + std::fabs(b.center.y) + b.half.x + b.half.y);
   // Box2D rounds its own way (corner by corner): stay well clear of every edge.
   float slack = 1e-5f * (1.0f + std::fabs(x) + std::fabs(y) + reachX + reachY);
-  float inner = slack, outer = kLargestTreeMargin - slack;
+  float inner = unsure + slack, outer = kLargestTreeMargin - unsure - slack;
   const b2Vec2 &lo = tree.lowerBound, &hi = tree.upperBound;
   bool contains = lo.x <= x - reachX - inner && lo.y <= y - reachY - inner && x + reachX + inner <= hi.x &&
                   y + reachY + inner <= hi.y;
@@ -38,8 +42,19 @@ int HeldPoses::ProxyOf(const b2Fixture& f) {
 }
 
 bool HeldPoses::Hold(Collider& c, Vec2 position, float radians, const b2BroadPhase& tree) {
-  if (c.proxyId_ < 0 || !TreeKeepsProxy(c.builtBounds_, position, radians, tree.GetFatAABB(c.proxyId_)))
-    return false;
+  if (c.proxyId_ < 0) return false;
+  const b2AABB& box = tree.GetFatAABB(c.proxyId_);
+  // The sine and cosine last worked out serve while the body turned only a
+  // little since (cos and sin change by no more than the angle does).
+  float turn = std::fabs(radians - c.trigRadians_);
+  bool keeps = TreeKeepsProxy(c.builtBounds_, position, c.trigCos_, c.trigSin_, turn, box);
+  if (!keeps && turn != 0.0f) {
+    c.trigRadians_ = radians;
+    c.trigCos_ = std::cos(radians);
+    c.trigSin_ = std::sin(radians);
+    keeps = TreeKeepsProxy(c.builtBounds_, position, c.trigCos_, c.trigSin_, 0.0f, box);
+  }
+  if (!keeps) return false;
   if (c.heldIndex_ < 0) {
     c.heldIndex_ = static_cast<int>(held_.size());
     held_.push_back(&c);

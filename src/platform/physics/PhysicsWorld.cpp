@@ -160,7 +160,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
   // The zero step never runs Box2D's late pair search, so anything that only
   // touches the broad phase (a new type, waking up) is followed by SetTransform.
   bool forcePush = false;
-  if (c.body_->GetType() != type) {
+  if (c.dynamicBody_ != (type == b2_dynamicBody)) {
     held_.Give(c);
     c.silent_ = true;
     c.body_->SetType(type);
@@ -168,7 +168,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     SetDynamic(c, type == b2_dynamicBody);
     forcePush = true;
   }
-  if (!c.body_->IsEnabled()) {
+  if (c.proxyId_ < 0) {
     EnableBody(c);
     forcePush = true;
   }
@@ -190,7 +190,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
 }
 
 void PhysicsWorld::Disable(Collider& c, bool silent) {
-  if (!c.body_ || !c.body_->IsEnabled()) return;
+  if (!c.body_ || c.proxyId_ < 0) return;
   // The proxies it gets back when enabled are made at the pose Box2D has.
   held_.Give(c);
   c.silent_ = silent;
@@ -205,6 +205,7 @@ void PhysicsWorld::EnableBody(Collider& c) {
 }
 
 void PhysicsWorld::SetDynamic(Collider& c, bool dynamic) {
+  c.dynamicBody_ = dynamic;
   auto at = std::find(movers_.begin(), movers_.end(), &c);
   if (dynamic && at == movers_.end()) movers_.push_back(&c);
   if (!dynamic && at != movers_.end()) movers_.erase(at);
@@ -267,7 +268,7 @@ void PhysicsWorld::PushPose(Collider& c, bool mayHold) {
   float radians = t.GetRotation() * Mathf::Deg2Rad;
   c.pushedPose_ = t.PoseVersion();
   ++stats_.posesPushed;
-  if (mayHold && c.body_->GetType() == b2_staticBody && held_.Hold(c, {p.x, p.y}, radians, Tree())) {
+  if (mayHold && !c.dynamicBody_ && held_.Hold(c, {p.x, p.y}, radians, Tree())) {
     ++stats_.posesHeld;
     return;
   }
