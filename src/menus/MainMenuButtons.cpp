@@ -192,6 +192,7 @@ void MainMenu::StoreFirstStartDate() {
   OnlineTime* time = OnlineTime::Instance;
   if (time && time->IsWaiting()) return;
   NetworkDate date = time ? time->date : NetworkDate{};
+  PreferenceStore::Batch together(store);  // the date's four values reach the disk in one sync
   store.SetInt(SaveKeys::year, date.year);
   store.SetInt(SaveKeys::month, date.month);
   store.SetInt(SaveKeys::day, date.day);

@@ -1,6 +1,8 @@
 """The campaign's outline: chapters, the order in which mechanics arrive, the
 difficulty curve, and the hand-written levels (the first ten and the tutorials)."""
 
+import beats_hook  # the last chapter's plans
+
 
 def sign(i, x, y, d, templ="sign_tap"):
     e = {"id": i, "template": templ, "at": [x, y]}
@@ -112,9 +114,14 @@ CHAPTERS = [
      {"top": "spintop_medium", "new": "teleporter", "no_shortcuts": True}),
     (201, 250, "keys and barriers", ["tap", "fast", "destructible", "sticky", "rotating", "spintop", "teleporter",
                                      "key"], {"tall": True, "new": "key", "barrier": True, "no_shortcuts": True, "enemies_from": 226}),
-    (251, 275, "swipe signs", ["swipe", "swipe", "tap", "spintop"], {"new": "swipe"}),
-    (276, 300, "swipe and tap together", ["swipe", "tap", "sticky", "fast", "spintop"], {}),
-    (301, 350, "automatic signs", ["automatic", "tap", "swipe", "spintop"], {"new": "automatic"}),
+    (251, 275, "swipe and swipe-moving signs, moving signs", ["swipe", "swipe_move", "tap", "moving"],
+     {"arrive": [(253, "swipe_move"), (263, "moving")], "more": 1, "no_shortcuts": True}),
+    (276, 300, "spinning signs, signs on a track", ["swipe_move", "moving", "spinning", "tap", "sticky", "fast",
+                                                   "shuttle", "swipe"],
+     {"arrive": [(276, "spinning"), (286, "shuttle")], "more": 2, "no_shortcuts": True}),
+    (301, 350, "automatic signs, placeholders, walls", ["automatic", "tap", "placeholder", "moving", "spinning",
+                                                        "swipe_move", "shuttle", "swipe"],
+     {"new": "automatic", "arrive": [(304, "placeholder")], "walls_from": 307, "more": 2, "no_shortcuts": True}),
     (351, 400, "jellies and light orbs", ["swipe_sticky", "jelly", "automatic", "swipe", "tap", "jelly_fast", "spintop"],
      {"water": True, "range": (351, 400), "arrivals": [("jelly", 351, 353), ("light", 354, 356)], "ambient_from": 354}),
     (401, 450, "water, turning obstacles, events", ["tap", "water", "swipe", "jelly", "water_fast", "automatic",
@@ -122,7 +129,8 @@ CHAPTERS = [
      {"water": True, "range": (401, 450), "arrivals": [("water", 402, 404), ("obstacle", 405, 407), ("event", 408, 410)],
       "ambient_from": 401, "obstacles_from": 405, "events_from": 408}),
     (451, 510, "the last chapter", ["tap", "swipe", "automatic", "swipe_sticky", "rotating", "spintop", "fast",
-                                    "sticky", "destructible"], {"tall": True, "top": "spintop_medium"}),
+                                    "sticky", "destructible"], {"tall": True, "top": "spintop_medium",
+                                                                "shape": beats_hook.shape_plan}),
 ]
 
 KIND_MECHANIC = {"tap": "tap_sign", "fast": "fast_sign", "destructible": "destructible_sign", "sticky": "sticky_sign",
@@ -142,6 +150,19 @@ KIND_TEMPLATE["jelly_fast"] = "jelly_fast"
 KIND_TEMPLATE["water"] = "water"
 KIND_TEMPLATE["water_fast"] = "water_fast"
 KIND_TEMPLATE["light"] = "orb_light"
+KIND_MECHANIC["swipe_move"] = "swipe_move_sign"
+KIND_MECHANIC["moving"] = "moving_sign"
+KIND_MECHANIC["spinning"] = "spinning_sign"
+KIND_MECHANIC["shuttle"] = "moving_sign"
+KIND_MECHANIC["placeholder"] = "placeholder_sign"
+KIND_TEMPLATE["swipe_move"] = "sign_swipe_move"
+KIND_TEMPLATE["moving"] = "sign_moving_sticky"
+KIND_TEMPLATE["spinning"] = "sign_spinning_sticky"
+KIND_TEMPLATE["placeholder"] = "sign_inactive"
+
+
+KIND_MECHANIC["hook"] = "grappling_hook"
+KIND_TEMPLATE["hook"] = "hook_item"
 
 
 def chapter_of(n):
@@ -204,6 +225,11 @@ def sp_plan(n, variant=0):
     if opts.get("water"):
         import beats_water  # chapters 11 and 12 make their own rhythm
         plan = beats_water.adjust_plan(plan, n, kinds, opts, rng)
+    if opts.get("arrive") or opts.get("more"):
+        import beats_signs
+        beats_signs.arrive(plan, n, opts, kinds, rng)
+    if opts.get("shape"):
+        plan = opts["shape"](plan, n, rng, KIND_MECHANIC)
     return plan
 
 

@@ -25,8 +25,10 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import beats_signs  # noqa: E402  swipe-moving, moving, spinning signs and placeholders
 import campaign  # noqa: E402  the chapters, the mechanics and the hand-written levels
 import beats_water  # noqa: E402  jellies, water, light orbs, turning obstacles, events
+import beats_hook  # noqa: E402  the last chapter's hook, laser and enemies
 import distance  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -769,7 +771,8 @@ def generate(game, plan, seed):
     screens = plan["screens"]
     sx = round(rng.uniform(-1.2, 1.2), 2) if plan["drag"] else 0.0
     start = [0.0, 0.0] if not plan["drag"] else [-2.0, 2.0]
-    desc = base_desc(plan["number"], mode, plan["chapter"], screens, start, plan["teaches"], plan["requires"])
+    desc = base_desc(plan["number"], mode, plan["chapter"], screens, start, plan["teaches"], plan["requires"],
+                     walls=plan.get("walls", False))
     b = Builder(game, desc, rng)
     b.spare_buttons = bool(plan.get("no_shortcuts")) and screens > 1
     b.actions.append(launch(sx, 0.0))
@@ -797,7 +800,7 @@ def generate(game, plan, seed):
                     ang = rng.choice([80, 90, 100])
                 if abs(x_now) > 0.8:
                     ang = 90 + (rng.uniform(8, 22) if x_now > 0 else -rng.uniform(8, 22))
-                placed = b.spintop(plan.get("top", "spintop_slow"), ang, gap)
+                placed = b.spintop(beats_hook.top_template(plan, rng), ang, gap)
                 if placed:
                     heading = "Free"
             elif kind == "teleporter" and heading != "Free":
@@ -808,6 +811,14 @@ def generate(game, plan, seed):
                 after = beats_water.place(b, kind, heading, gap)
                 placed = after is not None
                 heading = after or heading
+            elif kind in beats_signs.KINDS:
+                new = beats_signs.place(b, kind, heading, gap, rng)
+                placed = new is not None
+                heading = new or heading
+            elif kind in ("hook", "hook_alone") and heading == "Up":
+                new = beats_hook.hook(b, heading, gap, ("tap",) if kind == "hook_alone" else beats_hook.HOOK_SIGNS)
+                placed = new is not None
+                heading = new or heading
             else:
                 if heading in ("Up", "Free"):
                     new = "Right" if (x_now < -0.4 or (abs(x_now) <= 0.4 and rng.random() < 0.5)) else "Left"
@@ -815,7 +826,8 @@ def generate(game, plan, seed):
                         new = "Up"
                 else:
                     new = "Up"
-                placed = b.sign("tap" if kind == "teleporter" else kind, new, gap)  # no jump out of a top's arc
+                plain = "tap" if kind in ("teleporter", "hook", "hook_alone") else kind  # a jump or a shot only from a straight way
+                placed = b.sign(plain, new, gap)
                 if placed:
                     heading = new
             if placed:
@@ -834,20 +846,30 @@ def generate(game, plan, seed):
             return None
     if plan.get("barrier") and not add_barrier(game, desc, b.actions, rng):
         return None
+    if plan.get("laser") and not beats_hook.add_laser(game, desc, b.actions, rng):
+        return None
+    if plan.get("enemies_vertical") and beats_hook.add_vertical_enemies(
+            game, desc, b.actions, rng, plan["enemies_vertical"], plan["clearance"] + 0.25) == 0:
+        return None
     if plan.get("enemies") and add_enemies(game, desc, b.actions, rng, plan["enemies"], plan["clearance"] + 0.25) == 0:
         return None
     if plan["hazards"]:
         add_hazards(game, desc, b.actions, rng, plan["hazards"], plan["clearance"])
         clear_barrier_bands(desc)
+        beats_signs.clear_tracks(desc)
     drop_hazards_under_buttons(desc)
     every_action = plan.get("no_shortcuts", False)
     if not close_shortcuts(game, desc, b.actions, plan["clearance"], every_action=every_action):
         return None
     if plan.get("water_chapter") and not beats_water.finishing_touches(game, desc, b.actions, plan, rng):
         return None
+    if plan.get("close_prefixes") and not beats_signs.close_prefixes(game, desc, b.actions, plan["clearance"]):
+        return None
     r = finish(game, desc, b.actions)
     if not r:
         return None
+    if plan.get("requires_placed"):
+        desc["requires"] = beats_hook.requires_of(desc, campaign.KIND_MECHANIC, campaign.KIND_TEMPLATE)
     kinds_needed = plan.get("must", [])
     for k in kinds_needed:
         if not any(e["template"] == k for e in desc["elements"]):
@@ -1056,12 +1078,18 @@ def work(args):
                 if variant:
                     plan = (campaign.sp_plan if plan["mode"] == "sp" else campaign.coop_plan)(plan["number"], variant)
                 for attempt in range(12 if variant == 0 else 6):
-                    got = generate(game, plan, plan["seed"] * 100 + attempt + 1000 * salt)
+                    try:
+                        got = generate(game, plan, plan["seed"] * 100 + attempt + 1000 * salt)
+                    except ValueError as e:  # a layout the description checker refuses: try the next
+                        print("level %s %d: %s" % (plan["mode"], plan["number"], e), file=sys.stderr)
+                        got = None
                     if got and (not apart(got[0], got[1], others) or composition_faults(game, got[0])):
                         got = None  # too much like a level already made, or not laid out to be seen
                     if got and not (keeps_margin(game, got[0], got[1]) and keeps_noise(game, got[0], got[1])):
                         fallback = fallback or got  # wins, but only on the exact frames
                         got = None
+                    if got and plan.get("close_prefixes") and not beats_signs.solver_agrees(game, *got):
+                        got = None  # the solver wins it with fewer actions: some element is left out
                     if got:
                         break
                 if got:

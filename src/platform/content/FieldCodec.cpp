@@ -73,8 +73,8 @@ void FieldCodec<ObjectRef>::Read(ObjectRef& m, const nlohmann::json& j, FieldCon
   m.path = j.get<std::string>();
   FieldContext where = c.Location();
   Object* owner = c.currentObject;
-  c.Defer([&m, where, owner](Scene& scene) {
-    Object* found = FieldContext::FindForReference(scene, m.path, owner);
+  c.Defer([&m, where, owner](const ReferenceFinder& finder) {
+    Object* found = finder.Find(m.path, owner);
     if (!found) where.Fail("refers to \"" + m.path + "\", which is not in the scene");
     m.Set(found);
   });

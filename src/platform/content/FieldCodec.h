@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/content/FieldContext.h"
+#include "platform/content/ReferenceFinder.h"
 #include "platform/content/References.h"
 #include "platform/core/Vec.h"
 
@@ -164,8 +165,8 @@ struct FieldCodec<ComponentRef<T>> {
     m.path = FieldJson::String(j);
     FieldContext where = c.Location();
     Object* owner = c.currentObject;
-    c.Defer([&m, where, owner](Scene& scene) {
-      Object* o = FieldContext::FindForReference(scene, m.path, owner);
+    c.Defer([&m, where, owner](const ReferenceFinder& finder) {
+      Object* o = finder.Find(m.path, owner);
       if (!o) where.Fail("refers to \"" + m.path + "\", which is not in the scene");
       T* c = o->GetComponent<T>();
       if (!c) where.Fail("refers to \"" + m.path + "\", which lacks the component this field needs");
@@ -179,6 +180,17 @@ struct FieldCodec<ComponentRef<T>> {
       FieldJson::SetNull(out);
   }
 };
+
+// Values that point into the scene and are found only once it is built: they are read
+// at every build; every other value is complete once read.
+template <class M>
+inline constexpr bool kResolvedAfterBuilding = false;
+template <>
+inline constexpr bool kResolvedAfterBuilding<ObjectRef> = true;
+template <class T>
+inline constexpr bool kResolvedAfterBuilding<ComponentRef<T>> = true;
+template <class M>
+inline constexpr bool kResolvedAfterBuilding<std::vector<M>> = kResolvedAfterBuilding<M>;
 
 template <>
 struct FieldCodec<SpriteName> {

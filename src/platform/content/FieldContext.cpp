@@ -5,6 +5,7 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "platform/content/ReferenceFinder.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -30,28 +31,10 @@ FieldContext FieldContext::Location() const {
 void FieldContext::Fail(const std::string& what) const { throw ContentError(Where() + ": " + what); }
 
 void FieldContext::ResolveAll(Scene& scene) {
+  ReferenceFinder finder(scene);
   // Resolvers may not add more, but be safe about it.
-  for (size_t i = 0; i < deferred_.size(); ++i) deferred_[i](scene);
+  for (size_t i = 0; i < deferred_.size(); ++i) deferred_[i](finder);
   deferred_.clear();
-}
-
-namespace {
-Object* FindAny(const Scene& scene, const std::string& path) {
-  size_t slash = path.find('/');
-  std::string head = path.substr(0, slash);
-  for (auto& o : scene.Objects()) {
-    if (o->IsDestroyed() || o->name != head) continue;
-    if (slash == std::string::npos) return o.get();
-    if (o->Parent()) continue;  // a path starts at a root
-    if (Object* found = o->FindChild(path.substr(slash + 1))) return found;
-  }
-  return nullptr;
-}
-}  // namespace
-
-Object* FieldContext::FindForReference(Scene& scene, const std::string& path) {
-  if (Object* o = FindAny(scene, path)) return o;
-  return FindAny(SceneManager::Instance().Persistent(), path);
 }
 
 namespace {
@@ -63,11 +46,6 @@ std::unordered_set<std::string>& FoundAssets() {
 }  // namespace
 
 void FieldContext::ClearAssetCache() { FoundAssets().clear(); }
-
-Object* FieldContext::FindForReference(Scene& scene, const std::string& path, Object* owner) {
-  if (path.rfind("./", 0) == 0) return owner ? owner->FindChild(path.substr(2)) : nullptr;
-  return FindForReference(scene, path);
-}
 
 void FieldContext::RequireAsset(const std::string& folder, const std::string& name,
                                 const char* extensions) const {

@@ -8,6 +8,7 @@
 #include "platform/content/ContentError.h"
 
 class Object;
+class ReferenceFinder;
 class Scene;
 
 // Where a value is being read, for error messages, and the references that can
@@ -46,15 +47,10 @@ class FieldContext {
   FieldContext Location() const;
   std::string Where() const;
 
-  // Finds an object by name or path in the scene being built (inactive ones
-  // too), then in the persistent set.
-  using Resolver = std::function<void(Scene&)>;
+  // References, resolved once the whole scene is built.
+  using Resolver = std::function<void(const ReferenceFinder&)>;
   void Defer(Resolver r) { deferred_.push_back(std::move(r)); }
   void ResolveAll(Scene& scene);
-  static Object* FindForReference(Scene& scene, const std::string& path);
-  // "./Arrow" names a child of the object being read, so a template can point
-  // at its own parts however many copies a scene holds.
-  static Object* FindForReference(Scene& scene, const std::string& path, Object* owner);
   Object* currentObject = nullptr;  // the object whose fields are being read
   int depth = 0;                    // how many objects enclose the one being read
 

@@ -12,7 +12,8 @@
 // too) or through a callable T& -> M& that finds it in a part the component
 // holds, so that a part keeps the field names the content already uses.
 template <class Get, class T>
-concept FieldAccess = std::is_invocable_v<Get, T&> && std::is_lvalue_reference_v<std::invoke_result_t<Get, T&>>;
+concept FieldAccess =
+    std::is_invocable_v<Get, T&> && std::is_lvalue_reference_v<std::invoke_result_t<Get, T&>>;
 
 // The one list of a component's fields: drives loading, `--report` and the
 // content checker. A component declares it in `static void Fields(FieldSet<T>&)`.
@@ -29,6 +30,13 @@ class FieldSet {
     d.read = [get](Component& c, const nlohmann::json& j, FieldContext& ctx) {
       FieldCodec<M>::Read(std::invoke(get, static_cast<T&>(c)), j, ctx);
     };
+    if constexpr (!kResolvedAfterBuilding<M>)
+      d.decode = [get](const nlohmann::json& j, FieldContext& ctx) -> FieldDesc::Setter {
+        M value{};
+        FieldCodec<M>::Read(value, j, ctx);
+        return
+            [get, value = std::move(value)](Component& c) { std::invoke(get, static_cast<T&>(c)) = value; };
+      };
     out_.push_back(std::move(d));
     return *this;
   }
@@ -89,11 +97,11 @@ ComponentType DescribeComponent(std::string name) {
   t.type = std::type_index(typeid(T));
   t.create = [] { return std::make_unique<T>(); };
   DetectHooks<T>(t);
-  if constexpr (requires(FieldSet<T>& f) { T::Fields(f); }) {
+  if constexpr (requires(FieldSet<T> & f) { T::Fields(f); }) {
     FieldSet<T> f(t.fields);
     T::Fields(f);
   }
-  if constexpr (requires(OperationSet<T>& o) { T::Operations(o); }) {
+  if constexpr (requires(OperationSet<T> & o) { T::Operations(o); }) {
     OperationSet<T> o(t.operations);
     T::Operations(o);
   }

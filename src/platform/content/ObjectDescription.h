@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -8,14 +9,23 @@
 
 #include "platform/core/Vec.h"
 
+class Component;
 struct ComponentType;
 struct FieldDesc;
+
+// A field the content sets: a value read once into `set`, or a reference kept as
+// JSON and read at every build (it is resolved against the scene built).
+struct FieldValue {
+  const FieldDesc* field = nullptr;
+  std::function<void(Component&)> set;
+  nlohmann::json value;  // null where `set` holds the value
+};
 
 // One component of a described object: its type and the fields the content sets,
 // already matched to the type's field list.
 struct ComponentDescription {
   const ComponentType* type = nullptr;
-  std::vector<std::pair<const FieldDesc*, nlohmann::json>> fields;  // in the order they are read
+  std::vector<FieldValue> fields;  // in the order they are read
 };
 
 // An object definition read once, templates merged in, every check made that needs

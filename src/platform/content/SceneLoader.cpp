@@ -277,7 +277,10 @@ void DescribeComponentFields(ObjectDescription& d, const std::string& typeName, 
     if (key == "type" || key == skip) continue;
     const FieldDesc* f = type->FindField(key);
     if (!f || !f->content) ctx.Fail("not a content field");
-    c.fields.emplace_back(f, value);
+    if (f->decode)
+      c.fields.push_back({f, f->decode(value, ctx), nullptr});
+    else
+      c.fields.push_back({f, nullptr, value});
   }
   for (const FieldDesc& f : type->fields)
     if (f.required && !fields.contains(f.name)) ctx.Fail("a required field is missing");
@@ -373,9 +376,13 @@ void BuildDescribedDefinition(const ObjectDescription& d, Scene& scene, Object* 
   if (d.scale) o.transform.SetLocalScale(*d.scale);
   for (const ComponentDescription& c : d.components) {
     Component* component = o.AddComponentOfType(*c.type);
-    for (const auto& [field, value] : c.fields) {
-      ctx.SetField(c.type->name, field->name);
-      field->read(*component, value, ctx);
+    for (const FieldValue& f : c.fields) {
+      if (f.set) {
+        f.set(*component);
+        continue;
+      }
+      ctx.SetField(c.type->name, f.field->name);
+      f.field->read(*component, f.value, ctx);
     }
   }
   for (const ObjectDescription& child : d.children) BuildDescribed(child, scene, &o, d.path, ctx);

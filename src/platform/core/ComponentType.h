@@ -16,11 +16,15 @@ class FieldContext;
 // One content field of a component: read from scene files, written to reports.
 struct FieldDesc {
   std::string name;
-  std::string typeName;  // "float", "bool", "Vec3", "enum Direction", "ref Object", ...
-  bool content = true;   // false: run-time state, reported but never read from files
+  std::string typeName;   // "float", "bool", "Vec3", "enum Direction", "ref Object", ...
+  bool content = true;    // false: run-time state, reported but never read from files
   bool required = false;  // the content must set it: the initial value is no working value
   std::function<void(Component&, const nlohmann::json&, FieldContext&)> read;
   std::function<void(const Component&, nlohmann::json& out)> write;
+  // A value complete once read (numbers, texts, vectors, colours, names, lists of them; not
+  // references) is read once into a setter, and a scene that restarts only runs the setter.
+  using Setter = std::function<void(Component&)>;
+  std::function<Setter(const nlohmann::json&, FieldContext&)> decode;  // empty for references
 };
 
 // An operation that can be scheduled by name.

@@ -1,6 +1,7 @@
 #include "platform/core/Object.h"
 
 #include <algorithm>
+#include <memory_resource>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -11,32 +12,45 @@
 #include "platform/core/Time.h"
 
 namespace {
-// Every object alive now, and their transforms, for the raw-pointer checks.
-std::unordered_set<const Object*>& LiveObjects() {
-  static std::unordered_set<const Object*> live;
+// Every object alive now, for the raw-pointer checks. A scene of hundreds of objects
+// comes and goes with each restart: the set's entries come from a pool.
+std::pmr::unordered_set<const Object*>& LiveObjects() {
+  static std::pmr::unsynchronized_pool_resource pool;
+  static std::pmr::unordered_set<const Object*> live(&pool);
   return live;
 }
-std::unordered_set<const Transform*>& LiveTransforms() {
-  static std::unordered_set<const Transform*> live;
-  return live;
+
+// Where the transform sits within an object: the same in every object, so the object
+// a transform belongs to is known from the transform's address without reading it.
+std::ptrdiff_t transformOffset = -1;
+
+const Object* OwnerOf(const Transform* t) {
+  return reinterpret_cast<const Object*>(reinterpret_cast<const char*>(t) - transformOffset);
 }
 }  // namespace
 
-Object::Object(Scene& scene, std::string n)
-    : name(std::move(n)), scene_(&scene), lifeToken_(std::make_shared<Object* const>(this)) {
+Object::Object(Scene& scene, std::string n) : name(std::move(n)), scene_(&scene) {
+  transformOffset = reinterpret_cast<const char*>(&transform) - reinterpret_cast<const char*>(this);
   LiveObjects().insert(this);
-  LiveTransforms().insert(&transform);
 }
 
 Object::~Object() {
   MovedObjects::Forget(*this);
   LiveObjects().erase(this);
-  LiveTransforms().erase(&transform);
+}
+
+const std::shared_ptr<Object* const>& Object::LifeToken() const {
+  if (!lifeToken_) lifeToken_ = std::make_shared<Object* const>(const_cast<Object*>(this));
+  return lifeToken_;
 }
 
 bool Object::Exists(const Object* object) { return LiveObjects().count(object) && !object->IsDestroyed(); }
 
-bool Object::Exists(const Transform* t) { return LiveTransforms().count(t) && !t->GetObject().IsDestroyed(); }
+bool Object::Exists(const Transform* t) {
+  if (!t || transformOffset < 0) return false;
+  const Object* owner = OwnerOf(t);
+  return Exists(owner) && &owner->transform == t;
+}
 
 void Object::SetActive(bool active) {
   if (activeSelf_ == active) return;

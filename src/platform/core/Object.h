@@ -92,7 +92,7 @@ class Object {
   void FinishBuilding();
 
   // Expires when the object is freed; ObjectHandle holds it weakly.
-  const std::shared_ptr<Object* const>& LifeToken() const { return lifeToken_; }
+  const std::shared_ptr<Object* const>& LifeToken() const;
   // Whether an object lives at this address now (a check for raw pointers).
   static bool Exists(const Object* object);
   static bool Exists(const Transform* transform);
@@ -122,8 +122,8 @@ class Object {
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool persistent_ = false;
-  bool building_ = false;  // set while the loader fills fields, so Awake waits
-  std::shared_ptr<Object* const> lifeToken_;
+  bool building_ = false;                             // set while the loader fills fields, so Awake waits
+  mutable std::shared_ptr<Object* const> lifeToken_;  // made when the first handle asks for it
 };
 
 template <class T>

@@ -36,8 +36,8 @@ class Collider : public Component, private ObjectWatcher {
   virtual void BuildShape(Vec3 lossyScale, ColliderShape& out) const = 0;
   // Whether the line cast and contacts should see this collider right now.
   bool IsLive() const;
-  // The Box2D body, once the first pass has made it (debug drawing and tests).
-  const b2Body* Body() const { return body_; }
+  // The Box2D body, once the first pass has made it, with every pose given (tests).
+  const b2Body* Body();
 
  protected:
   // Written only through SetEnabled, which tells the physics world.
@@ -60,6 +60,7 @@ class Collider : public Component, private ObjectWatcher {
   friend class PhysicsWorld;
   friend class ContactRecorder;
   friend class Rigidbody;
+  friend class HeldPoses;
 
   void PoseChanged() override { MarkChanged(); }
   void ActivityChanged() override { MarkChanged(); }
@@ -70,10 +71,21 @@ class Collider : public Component, private ObjectWatcher {
   b2Body* body_ = nullptr;
   b2Fixture* fixture_ = nullptr;
   Rigidbody* rigidbody_ = nullptr;  // on the same object: makes the body dynamic
-  unsigned pushedPose_ = 0;         // the transform's pose version last given to Box2D
+  unsigned pushedPose_ = 0;         // the transform's pose version last given to Box2D or held
   std::array<float, 2> builtDimensions_{};
   Vec2 builtOffset_{};
   Vec3 builtScale_{1.0f, 1.0f, 1.0f};
   bool builtTrigger_ = false;
+  ColliderShape::Bounds builtBounds_;
+  // Kept beside the body, so that a pass need not read it: its proxy while it
+  // is enabled (-1 otherwise) and its type.
+  int proxyId_ = -1;
+  bool dynamicBody_ = false;
+  int heldIndex_ = -1;  // place among the held poses while Box2D lags behind this body (HeldPoses)
+  Vec2 heldPosition_{};
+  float heldAngle_ = 0.0f;    // radians
+  float trigRadians_ = 0.0f;  // the angle whose cosine and sine HeldPoses last worked out
+  float trigCos_ = 1.0f;
+  float trigSin_ = 0.0f;
   bool silent_ = false;  // set while the body leaves unseen (deactivated or destroyed)
 };

@@ -61,12 +61,19 @@ Text::Layout Text::Current(const RenderBackend& backend) const {
 int Text::ChooseSize(const Layout& l, float unit) {
   if (!l.bestFit) return l.fontSize;
   int lo = std::min(l.minSize, l.maxSize);
+  const int paragraphs = TextLayout::ParagraphCount(l.text);
   for (int size = std::max(l.minSize, l.maxSize); size > lo; --size) {
     TTF_Font* font = FontLibrary::Instance().Get(Pixels(size, unit));
     if (!font) return size;
+    // A size too tall for one line per paragraph is out before any glyph is measured:
+    // measuring loads and hints every glyph at every size tried.
+    if (paragraphs > 0 &&
+        TextLayout::LineStep(font, l.lineSpacing) * (paragraphs - 1) + TTF_FontHeight(font) > l.height)
+      continue;
     auto lines = TextLayout::Wrap(font, l.text, l.width);
     int height =
         TextLayout::LineStep(font, l.lineSpacing) * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
+    std::fprintf(stderr, "PROBE 0 cpu 0 fit %s size=%d px=%d h=%d/%d w=%d/%d\n", l.text.c_str(), size, Pixels(size, unit), height, l.height, TextLayout::WidestLine(font, lines), l.width);
     if (TextLayout::WidestLine(font, lines) <= l.width && height <= l.height) return size;
   }
   return lo;

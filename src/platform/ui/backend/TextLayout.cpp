@@ -20,6 +20,12 @@ int TextLayout::LineStep(TTF_Font* font, float lineSpacing) {
   return std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * lineSpacing)));
 }
 
+int TextLayout::ParagraphCount(const std::string& text) {
+  if (text.empty()) return 0;
+  auto breaks = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+  return text.back() == '\n' ? breaks : breaks + 1;  // no paragraph after a closing break
+}
+
 std::vector<std::string> TextLayout::Wrap(TTF_Font* font, const std::string& text, int maxWidth) {
   std::vector<std::string> lines;
   std::istringstream paragraphs(text);

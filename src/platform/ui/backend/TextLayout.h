@@ -10,6 +10,8 @@
 class TextLayout {
  public:
   static std::vector<std::string> Wrap(TTF_Font* font, const std::string& text, int maxWidth);
+  // Paragraphs of `text` as Wrap splits it; each takes at least one line.
+  static int ParagraphCount(const std::string& text);
   static int Width(TTF_Font* font, const std::string& line);
   static int WidestLine(TTF_Font* font, const std::vector<std::string>& lines);
   // Pixels between line tops.

@@ -1,5 +1,10 @@
+#include <cmath>
+
 #include "UiTestSupport.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/backend/FontLibrary.h"
+#include "platform/ui/backend/TextLayout.h"
 
 namespace {
 class TextTest : public UiFixture {
@@ -89,6 +94,43 @@ TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
   EXPECT_GT(longText->ResolvedSize(), 10);
   EXPECT_GT(longText->Lines().size(), 1u);
   EXPECT_EQ(hopeless->ResolvedSize(), 12);  // never below the minimum
+}
+
+// The largest size whose wrapped lines fit the box, every size from the largest down measured in full.
+int LargestFittingSize(const std::string& text, int width, int height, int minSize, int maxSize, float unit) {
+  for (int size = maxSize; size > minSize; --size) {
+    TTF_Font* font = FontLibrary::Instance().Get(static_cast<int>(std::lround(size * unit)));
+    std::vector<std::string> lines = TextLayout::Wrap(font, text, width);
+    int tall = TextLayout::LineStep(font, 1.0f) * (static_cast<int>(lines.size()) - 1) + TTF_FontHeight(font);
+    if (TextLayout::WidestLine(font, lines) <= width && tall <= height) return size;
+  }
+  return minSize;
+}
+
+TEST_F(TextTest, BestFitChoosesAsIfEverySizeWereMeasured) {
+  struct Case {
+    const char* text;
+    Vec2 box;
+  };
+  const Case cases[] = {{"Shop", {600, 100}},
+                        {"Single-Player", {300, 100}},
+                        {"two\nparagraphs", {600, 150}},
+                        {"a closing break\n", {600, 90}},
+                        {"\n\nthird", {600, 200}},
+                        {"words enough to wrap onto a second and a third line", {400, 160}}};
+  for (const Case& c : cases) {
+    Text* t = AddText(c.text, c.box);
+    t->bestFit = true;
+    t->minSize = 10;
+    t->maxSize = 90;
+    Draw();
+    float unit = t->GetComponent<UIRect>()->UnitScale();
+    ScreenRect r = t->Rect();
+    EXPECT_EQ(t->ResolvedSize(), LargestFittingSize(c.text, static_cast<int>(std::lround(r.width)),
+                                                    static_cast<int>(std::lround(r.height)), 10, 90, unit))
+        << c.text;
+    t->GetObject().SetActive(false);
+  }
 }
 
 TEST_F(TextTest, WrapsAtTheRectangleWidthAndKeepsLineBreaks) {
