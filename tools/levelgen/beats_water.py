@@ -44,6 +44,8 @@ def adjust_plan(plan, n, kinds, opts, rng):
         if rng.random() < 0.5:
             plan["beats"].insert(rng.randint(0, len(plan["beats"])), "light")
     plan["screens"] = 1 if breather or intro else 2 + (pos > 0.5 and rng.random() < 0.5)
+    if any(k.startswith("water") for k in plan["beats"]):
+        plan["screens"] = max(plan["screens"], 2)  # a pool takes two units of height
     plan["beats"] += [rng.choice(kinds) if not intro else "tap" for _ in range(2 * (plan["screens"] - 1))]
     tight = 0.6 + 0.4 * pos - (0.3 if breather else 0)
     plan["clearance"] = round(0.45 - 0.25 * tight, 2)
@@ -157,9 +159,9 @@ def water(b, kind, heading, gap):
     room = 1.6 - s * x0
     if room < 1.1:
         return None
-    d1 = b.rng.uniform(0.7, 1.1)           # swum up before the turn
+    d1 = b.rng.uniform(0.6, 0.95)          # swum up before the turn
     d2 = b.rng.uniform(1.0, min(2.0, room))  # swum sideways
-    d3 = b.rng.uniform(0.7, 1.0)           # swum up to the edge
+    d3 = b.rng.uniform(0.6, 0.85)          # swum up to the edge
     x1 = x0 + s * d2
     left, right = min(x0, x1) - WATER_EDGE, max(x0, x1) + WATER_EDGE
     left, right = max(left, -2.25), min(right, 2.25)
@@ -190,12 +192,22 @@ def water(b, kind, heading, gap):
             t = b.trace()["trace"]
             out = next((i for i in range(f2, len(t)) if t[i][0] is not None and t[i][1] > top + design.CHAR_R), None)
             if out is not None and abs(t[out][0] - t[f2 + 6][0]) < 0.1:
+                close_straight_way(b, x0, top)
                 return "Up"
     del b.actions[mark[0]:]
     b.last, b.last_id = mark[1], mark[2]
     b.passable.discard(e["id"])
     b.remove(e)
     return None
+
+
+def close_straight_way(b, x, top):
+    """Spikes just above the pool where the character would come out had it not turned."""
+    y = round(top + 0.7, 3)
+    if y > b.top_y() - 2.0 or (b.spare_buttons and design.under_buttons(x, y, 0.3)):
+        return
+    n = max([int(e["id"][1:]) for e in b.desc["elements"] if e["id"].startswith("H")] + [0]) + 1
+    b.desc["elements"].append({"id": "H%02d" % n, "template": "obstacle_spikes", "at": [round(x, 3), y]})
 
 
 # ---------------------------------------------------------------- finishing touches
@@ -314,7 +326,7 @@ def add_events(desc, rng):
 
 def placed_requires(desc):
     """The mechanics the level needs, read from what it places."""
-    by_template = {t: m for k, m in campaign.KIND_MECHANIC.items() for t in [campaign.KIND_TEMPLATE[k]]}
+    by_template = {campaign.KIND_TEMPLATE[k]: m for k, m in campaign.KIND_MECHANIC.items() if k in campaign.KIND_TEMPLATE}
     by_template.update({"spintop_medium": "spintop", "obstacle_block": "obstacle"})
     by_template.pop("orb", None)  # a plain orb is no key here
     found = {by_template[e["template"]] for e in desc["elements"] if e["template"] in by_template}
