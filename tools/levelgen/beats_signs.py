@@ -47,6 +47,8 @@ def arrive(plan, n, opts, kinds, rng):
             beats += [rng.choice(pool) for _ in range(opts.get("more", 0))]
     plan["beats"] = beats
     plan["close_prefixes"] = True
+    if opts.get("tall_from") and n >= opts["tall_from"] and n % 3 and not plan.get("must"):
+        plan["screens"] = max(plan["screens"], 2)  # room for the longer rhythms late in the chapter
     if opts.get("walls_from") and n >= opts["walls_from"] and n % 2 == 1:
         plan["walls"] = True
     used = sorted(set(x for x in beats if x != "rest"))
@@ -245,17 +247,25 @@ def spinning(b, heading, gap, rng):
     stick = (w[0] + w[1]) // 2
     _tap(b, stick)
     c = b.col()
-    good = []
-    for k in range(8):
-        release = stick + 30 + 45 * k  # a step turns for 15 frames, then the sign rests for 30
+    def leaves_at(release):
         b.actions.append({"kind": "tap", "frame": release, "who": b.who})
         h = _heading(b, release + 12)
         b.actions.pop()
         if h is None or math.hypot(*h) < 0.05:
+            return None
+        return math.degrees(math.atan2(h[1], h[0]))
+
+    good = []
+    for k in range(8):
+        release = stick + 30 + 45 * k  # a step turns for 15 frames, then the sign rests for 30
+        ang = leaves_at(release)
+        if ang is None or not 30 <= ang <= 150 or abs(ang - 90) < 5:
             continue
-        ang = math.degrees(math.atan2(h[1], h[0]))
-        if 30 <= ang <= 150 and abs(ang - 90) > 5:
+        # the same way out a few frames either side: the release sits inside the pause
+        if all(a is not None and abs(a - ang) < 3 for a in (leaves_at(release - 8), leaves_at(release + 8))):
             good.append(release)
+        if len(good) == 2:
+            break
     if not good:
         return _undo(b, mark)
     release = rng.choice(good[:2])
@@ -282,7 +292,7 @@ def shuttle(b, heading, gap, rng):
         axis, room = "Horizontal", FIELD_HALF - abs(x)
     else:
         new_dir, axis, room = "Up", "Vertical", 1.0
-    half = round(min(0.8, room), 2)
+    half = math.floor(min(0.8, room) * 100) / 100  # rounded down: the track stays inside
     if half < 0.5:
         return _undo(b, mark)
     # at its start position again every half period (4 * half / speed): there at frame i
@@ -374,9 +384,9 @@ def track_points(e):
 
 
 def clear_tracks(desc, dist=1.0):
-    """No spike on the way of a moving sign: the first spikes are laid out by start positions only."""
+    """No spike or orb on the way of a moving sign: both are laid out by start positions only."""
     pts = [p for e in desc["elements"] if e["template"].startswith("sign_") for p in track_points(e)]
-    desc["elements"] = [e for e in desc["elements"] if not (e["id"].startswith("H") and any(
+    desc["elements"] = [e for e in desc["elements"] if not (e["id"][0] in "HO" and any(
         math.hypot(e["at"][0] - px, e["at"][1] - py) < dist for px, py in pts))]
 
 

@@ -1085,11 +1085,11 @@ def work(args):
                         got = None
                     if got and (not apart(got[0], got[1], others) or composition_faults(game, got[0])):
                         got = None  # too much like a level already made, or not laid out to be seen
+                    if got and plan.get("close_prefixes") and not beats_signs.solver_agrees(game, *got):
+                        got = None  # the solver wins it with fewer actions: some element is left out
                     if got and not (keeps_margin(game, got[0], got[1]) and keeps_noise(game, got[0], got[1])):
                         fallback = fallback or got  # wins, but only on the exact frames
                         got = None
-                    if got and plan.get("close_prefixes") and not beats_signs.solver_agrees(game, *got):
-                        got = None  # the solver wins it with fewer actions: some element is left out
                     if got:
                         break
                 if got:

@@ -73,7 +73,6 @@ int Text::ChooseSize(const Layout& l, float unit) {
     auto lines = TextLayout::Wrap(font, l.text, l.width);
     int height =
         TextLayout::LineStep(font, l.lineSpacing) * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
-    std::fprintf(stderr, "PROBE 0 cpu 0 fit %s size=%d px=%d h=%d/%d w=%d/%d\n", l.text.c_str(), size, Pixels(size, unit), height, l.height, TextLayout::WidestLine(font, lines), l.width);
     if (TextLayout::WidestLine(font, lines) <= l.width && height <= l.height) return size;
   }
   return lo;
