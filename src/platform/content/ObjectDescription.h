@@ -48,4 +48,5 @@ struct ObjectDescription {
 // The objects of a scene file, in file order.
 struct SceneDescription {
   std::vector<ObjectDescription> roots;
+  size_t objectCount = 0;  // children and template parts included
 };

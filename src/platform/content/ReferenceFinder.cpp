@@ -1,6 +1,7 @@
 #include "platform/content/ReferenceFinder.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -32,18 +33,23 @@ Object* ReferenceFinder::FindInScene(std::string_view path) const {
     ++walked_;
     return Walk(scene_, path);
   }
+  const auto& objects = scene_.Objects();
   if (byName_.empty()) {
-    byName_.reserve(scene_.Objects().size());
-    for (auto& o : scene_.Objects()) byName_.emplace_back(o->name, o.get());
-    std::stable_sort(byName_.begin(), byName_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // By the names' hashes, equal hashes in creation order: whole numbers sort fast.
+    byName_.reserve(objects.size());
+    for (size_t i = 0; i < objects.size(); ++i)
+      byName_.emplace_back(std::hash<std::string_view>{}(objects[i]->name), i);
+    std::sort(byName_.begin(), byName_.end());
   }
   size_t slash = path.find('/');
   std::string_view head = path.substr(0, slash);
-  auto first = std::lower_bound(byName_.begin(), byName_.end(), head,
-                                [](const auto& entry, std::string_view name) { return entry.first < name; });
-  for (auto it = first; it != byName_.end() && it->first == head; ++it)
-    if (Object* found = FirstMatch(it->second, path, slash)) return found;
+  size_t hash = std::hash<std::string_view>{}(head);
+  auto it = std::lower_bound(byName_.begin(), byName_.end(), std::pair<size_t, size_t>{hash, 0});
+  for (; it != byName_.end() && it->first == hash; ++it) {
+    Object* o = objects[it->second].get();
+    if (o->name != head) continue;
+    if (Object* found = FirstMatch(o, path, slash)) return found;
+  }
   return nullptr;
 }
 

@@ -25,6 +25,6 @@ class ReferenceFinder {
   Object* FindInScene(std::string_view path) const;
 
   Scene& scene_;
-  mutable int walked_ = 0;                                            // look-ups answered by a walk
-  mutable std::vector<std::pair<std::string_view, Object*>> byName_;  // sorted; equal names in creation order
+  mutable int walked_ = 0;                                 // look-ups answered by a walk
+  mutable std::vector<std::pair<size_t, size_t>> byName_;  // (hash of the name, place in the scene), sorted
 };

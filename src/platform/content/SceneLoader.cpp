@@ -335,6 +335,12 @@ ObjectDescription DescribeObject(const json& rawDef, const std::string& parentPa
   return d;
 }
 
+size_t CountObjects(const std::vector<ObjectDescription>& objects) {
+  size_t count = objects.size();
+  for (const ObjectDescription& o : objects) count += CountObjects(o.children);
+  return count;
+}
+
 // Any fault, of the file or of the JSON library: the walk reports it.
 std::optional<SceneDescription> DescribeScene(const json& doc) {
   try {
@@ -343,6 +349,7 @@ std::optional<SceneDescription> DescribeScene(const json& doc) {
       return std::nullopt;
     SceneDescription scene;
     for (const json& def : doc["objects"]) scene.roots.push_back(DescribeObject(def, "", ctx));
+    scene.objectCount = CountObjects(scene.roots);
     return scene;
   } catch (const std::exception&) {
     return std::nullopt;
@@ -374,6 +381,7 @@ void BuildDescribedDefinition(const ObjectDescription& d, Scene& scene, Object* 
   if (d.position) o.transform.SetLocalPosition(*d.position);
   if (d.rotation) o.transform.SetLocalRotation(*d.rotation);
   if (d.scale) o.transform.SetLocalScale(*d.scale);
+  o.ReserveComponents(d.components.size());
   for (const ComponentDescription& c : d.components) {
     Component* component = o.AddComponentOfType(*c.type);
     for (const FieldValue& f : c.fields) {
@@ -604,6 +612,7 @@ void SceneLoader::BuildFromDescription(const SceneDescription& description, cons
   FieldContext ctx;
   ctx.file = fileLabel;
   try {
+    scene.Reserve(description.objectCount);
     for (const ObjectDescription& root : description.roots) BuildDescribed(root, scene, nullptr, "", ctx);
   } catch (const json::exception& e) {
     ctx.Fail(e.what());

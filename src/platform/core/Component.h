@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ScenePool.h"
 #include "platform/core/Vec.h"
 
 class Object;
@@ -25,6 +28,13 @@ class Component {
  public:
   virtual ~Component() = default;
   Component() = default;
+  // Scenes come and go whole: components live in the scene pool (an over-aligned type does not).
+  static void* operator new(std::size_t size) { return ScenePool::New(size); }
+  static void operator delete(void* block, std::size_t size) { ScenePool::Delete(block, size); }
+  static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
+  static void operator delete(void* block, std::size_t size, std::align_val_t a) {
+    ::operator delete(block, size, a);
+  }
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 

@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
 #include "platform/core/ObjectWatcher.h"
+#include "platform/core/ScenePool.h"
 #include "platform/core/Transform.h"
 
 class Scene;
@@ -22,6 +23,9 @@ class Object {
   ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
+  // Scenes come and go whole: objects live in the scene pool.
+  static void* operator new(std::size_t size) { return ScenePool::New(size); }
+  static void operator delete(void* block, std::size_t size) { ScenePool::Delete(block, size); }
 
   std::string name;
   std::string tag = "Untagged";
@@ -84,6 +88,8 @@ class Object {
   // Adds a component of a registered type by its content name (the loader's way).
   Component* AddComponentByName(std::string_view typeName);
   Component* AddComponentOfType(const ComponentType& type) { return Attach(type.create(), type); }
+  // Room for `count` components, when the loader knows how many follow.
+  void ReserveComponents(size_t count) { components_.reserve(count); }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
   // While building, added components wait with Awake until FinishBuilding, so

@@ -21,6 +21,8 @@ class Scene {
 
   // A new active object; its components' Awake runs as they are added.
   Object& CreateObject(std::string name, Object* parent = nullptr);
+  // Room for `count` more objects, when the loader knows how many it builds.
+  void Reserve(size_t count) { objects_.reserve(objects_.size() + count); }
   // Marks the object and its children for removal at the end of the frame.
   void Destroy(Object& o);
   // Removes marked objects now (the end of the frame).

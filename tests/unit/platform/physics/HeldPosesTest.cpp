@@ -129,9 +129,11 @@ std::map<size_t, std::array<float, 4>> TreeBoxes(b2World& world,
 }
 }  // namespace
 
-class HeldPosesTest : public PhysicsTestBase {};
+// Where the level lies: far from the origin floats round more coarsely.
+class HeldPosesTest : public PhysicsTestBase, public ::testing::WithParamInterface<Vec2> {};
 
-TEST_F(HeldPosesTest, WorldMatchesOneGivenEveryPoseAtOnce) {
+TEST_P(HeldPosesTest, WorldMatchesOneGivenEveryPoseAtOnce) {
+  const Vec3 origin{GetParam().x, GetParam().y, 0};
   // A grid of signs and zones (boxes of several sizes, bars, offsets, circles,
   // a few solid ones, a row carried by a turning parent) that shuttle and turn a
   // little, some now and then a lot, and two moving bodies that cross them.
@@ -139,7 +141,7 @@ TEST_F(HeldPosesTest, WorldMatchesOneGivenEveryPoseAtOnce) {
   std::vector<Object*> objects;
   std::vector<Collider*> colliders;
   for (int i = 0; i < 120; ++i) {
-    Object& o = Make("Sign" + std::to_string(i), {static_cast<float>(i % 12), static_cast<float>(i / 12)});
+    Object& o = Make("Sign" + std::to_string(i), {origin.x + i % 12, origin.y + i / 12});
     if (i >= 108) o.SetParent(&carrier);
     Collider* c;
     if (i % 7 == 3) {
@@ -156,9 +158,9 @@ TEST_F(HeldPosesTest, WorldMatchesOneGivenEveryPoseAtOnce) {
     objects.push_back(&o);
     colliders.push_back(c);
   }
-  Object& runner = Make("Runner", {-1, -1}, true);
+  Object& runner = Make("Runner", {origin.x - 1, origin.y - 1}, true);
   colliders.push_back(&Circle(runner, 0.15f, false));
-  Object& bullet = Make("Bullet", {12, 0}, true);
+  Object& bullet = Make("Bullet", {origin.x + 12, origin.y}, true);
   colliders.push_back(&Box(bullet, {0.3f, 0.2f}, true));
   objects.push_back(&runner);
   objects.push_back(&bullet);
@@ -182,18 +184,18 @@ TEST_F(HeldPosesTest, WorldMatchesOneGivenEveryPoseAtOnce) {
       Vec3 home{static_cast<float>(i % 12), static_cast<float>(i / 12), 0};
       float jump = (frame + static_cast<int>(i)) % 50 == 0 ? 0.6f : 0.0f;
       Vec3 local = home + Vec3{0.12f * std::sin(0.07f * t + i) + jump, 0.05f * std::cos(0.05f * t), 0};
-      if (i >= 108) local = Vec3{local.x - 6.0f, 0.0f, 0.0f};
+      local = i >= 108 ? Vec3{local.x - 6.0f, 0.0f, 0.0f} : origin + local;
       tr.SetLocalPosition(local);
       tr.SetLocalRotation(tr.GetLocalRotation() + 0.4f + 0.3f * static_cast<float>(i % 5));
       plain.Moved(i);
     }
     if (frame % 13 == 0) {
-      carrier.transform.SetLocalPosition({6, 11 + 0.1f * std::sin(0.1f * t), 0});
+      carrier.transform.SetLocalPosition(origin + Vec3{6, 11 + 0.1f * std::sin(0.1f * t), 0});
       carrier.transform.SetLocalRotation(2.0f * t);
       for (size_t i = 108; i < 120; ++i) plain.Moved(i);
     }
-    runner.transform.SetPosition({5.5f + 6.5f * std::sin(0.021f * t), -1 + 0.035f * t, 0});
-    bullet.transform.SetPosition({12 - 0.04f * t, 4.5f + 3 * std::sin(0.03f * t), 0});
+    runner.transform.SetPosition(origin + Vec3{5.5f + 6.5f * std::sin(0.021f * t), -1 + 0.035f * t, 0});
+    bullet.transform.SetPosition(origin + Vec3{12 - 0.04f * t, 4.5f + 3 * std::sin(0.03f * t), 0});
     plain.Moved(120);
     plain.Moved(121);
     if (frame % 23 == 0) colliders[(frame / 23 * 17) % 120]->SetEnabled(false);
@@ -203,7 +205,7 @@ TEST_F(HeldPosesTest, WorldMatchesOneGivenEveryPoseAtOnce) {
       c.SetTrigger(!c.IsTrigger());
     }
     if (frame % 31 == 0) {  // a line cast in mid-frame sees every body where it is now
-      Vec2 from{-1, 0.3f * static_cast<float>(frame % 30)}, direction{1, 0.1f};
+      Vec2 from{origin.x - 1, origin.y + 0.3f * static_cast<float>(frame % 30)}, direction{1, 0.1f};
       std::vector<std::pair<size_t, float>> hits;
       for (const RaycastHit& hit :
            Physics::RaycastAll(from, direction, 20.0f, Physics::AllLayers, QueryTriggers::Hit))
@@ -227,3 +229,5 @@ TEST_F(HeldPosesTest, WorldMatchesOneGivenEveryPoseAtOnce) {
   EXPECT_GT(treeMoves, 200);
   EXPECT_GT(touching, 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(Origins, HeldPosesTest, ::testing::Values(Vec2{0, 0}, Vec2{700, -350}));
