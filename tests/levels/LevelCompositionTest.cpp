@@ -148,7 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   d.elements.push_back(LookElement("O01", "orb", -1.3, 3.9));
                                 }},
                       CleanCase{"a sign where level 2's tutorial text would be, in a level without one",
-                                [](LevelDescription& d) { d.elements[0].y = -1.7; }}),
+                                [](LevelDescription& d) { d.elements[0].y = -1.7; }},
+                      CleanCase{"a cloud waiting beside the screen until it slides in",
+                                [](LevelDescription& d) {
+                                  d.elements.push_back(LookElement("Event2", "event_left", -2.8, 0.0));
+                                }}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // A level interface with only what the areas are read from.

@@ -86,6 +86,15 @@ TEST_F(DescriptionFile, GoodLevelIsAccepted) {
   ASSERT_EQ(d.elements.size(), 1u);
 }
 
+// A scenery event waits beside the screen (x -2.8) and slides in by itself.
+TEST_F(DescriptionFile, SceneryMayWaitOutsideThePlayfield) {
+  std::string text = kGoodLevel;
+  text.replace(text.find("}}]"), 3, "}}, {\"id\": \"Event2\", \"template\": \"event_left\", \"at\": [-2.8, 0]}]");
+  LevelDescription d = ReadDescription(Write(text), kTemplates);
+  ASSERT_EQ(d.elements.size(), 2u);
+  EXPECT_EQ(d.elements[1].x, -2.8);
+}
+
 TEST_F(DescriptionFile, NumberMustMatchTheFileName) {
   EXPECT_THROW(ReadDescription(Write(kGoodLevel, "008"), kTemplates), DescriptionError);
 }

@@ -89,6 +89,7 @@ void LevelComposition::CheckPlayfield(const LevelDescription& level, const std::
   double side = level.walls ? kWallInnerFace : kPlayfieldHalfWidth;
   WorldBox field{-side, level.BottomY() + bottomEdge_, side, level.TopY() - topEdge_};
   for (const Piece& p : pieces) {
+    if (p.footprint.decoration) continue;  // waits off screen until it slides in
     const WorldBox& b = p.footprint.box;
     std::string where;
     if (b.left < field.left)

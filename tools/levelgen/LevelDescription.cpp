@@ -63,6 +63,12 @@ double HalfWidthOf(const Json& templ) {
   return 0;
 }
 
+// Scenery events wait beside the screen and slide in on their own.
+bool IsScenery(const Json& templ) {
+  return templ.contains("components") && templ["components"].is_array() && !templ["components"].empty() &&
+         templ["components"][0].value("type", std::string()) == "Events";
+}
+
 double FieldOr(const Json& fields, const char* key, double fallback) {
   return fields.contains(key) && fields[key].is_number() ? fields[key].get<double>() : fallback;
 }
@@ -149,7 +155,7 @@ LevelDescription ReadDescription(const std::filesystem::path& file,
     double reachRight = vertical ? 0 : FieldOr(el.fields, "pos1", 0);
     double reachLeft = vertical ? 0 : FieldOr(el.fields, "pos2", 0);
     double limit = kPlayfieldHalfWidth + (d.walls ? 0.05 : 0) + 1e-9;
-    if (el.x + reachRight + half > limit || el.x - reachLeft - half < -limit)
+    if (!IsScenery(templ) && (el.x + reachRight + half > limit || el.x - reachLeft - half < -limit))
       r.Fail(path + "at", "outside the playfield x in [-2.3, 2.3]");
     if (el.y < -4.5 || el.y > d.TopY() - 0.6) r.Fail(path + "at", "outside the level's height");
     d.elements.push_back(std::move(el));

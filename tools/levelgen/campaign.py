@@ -123,10 +123,12 @@ CHAPTERS = [
                                                         "swipe_move", "shuttle", "swipe"],
      {"new": "automatic", "arrive": [(304, "placeholder")], "walls_from": 307, "tall_from": 318, "more": 2,
       "no_shortcuts": True}),
-    (351, 400, "sticky swipe signs", ["swipe_sticky", "automatic", "swipe", "tap", "spintop"],
-     {"new": "swipe_sticky", "tall": True}),
-    (401, 450, "the long climb", ["tap", "swipe", "automatic", "swipe_sticky", "rotating", "spintop", "fast"],
-     {"tall": True}),
+    (351, 400, "jellies and light orbs", ["swipe_sticky", "jelly", "automatic", "swipe", "tap", "jelly_fast", "spintop"],
+     {"water": True, "range": (351, 400), "arrivals": [("jelly", 351, 353), ("light", 354, 356)], "ambient_from": 354}),
+    (401, 450, "water, turning obstacles, events", ["tap", "water", "swipe", "jelly", "water_fast", "automatic",
+                                                     "swipe_sticky", "rotating", "spintop", "fast"],
+     {"water": True, "range": (401, 450), "arrivals": [("water", 402, 404), ("obstacle", 405, 407), ("event", 408, 410)],
+      "ambient_from": 401, "obstacles_from": 405, "events_from": 408}),
     (451, 510, "the last chapter", ["tap", "swipe", "automatic", "swipe_sticky", "rotating", "spintop", "fast",
                                     "sticky", "destructible"], {"tall": True, "top": "spintop_medium",
                                                                 "shape": beats_hook.shape_plan}),
@@ -139,6 +141,16 @@ KIND_TEMPLATE = {"tap": "sign_tap", "fast": "sign_fast", "destructible": "sign_d
                  "rotating": "sign_rotating", "spintop": "spintop_slow", "swipe": "sign_swipe",
                  "automatic": "sign_automatic", "swipe_sticky": "sign_swipe_sticky", "teleporter": "teleporter", "key": "orb"}
 
+KIND_MECHANIC["jelly"] = "jelly"
+KIND_MECHANIC["jelly_fast"] = "jelly"
+KIND_MECHANIC["water"] = "water"
+KIND_MECHANIC["water_fast"] = "water"
+KIND_MECHANIC["light"] = "light_orb"
+KIND_TEMPLATE["jelly"] = "jelly"
+KIND_TEMPLATE["jelly_fast"] = "jelly_fast"
+KIND_TEMPLATE["water"] = "water"
+KIND_TEMPLATE["water_fast"] = "water_fast"
+KIND_TEMPLATE["light"] = "orb_light"
 KIND_MECHANIC["swipe_move"] = "swipe_move_sign"
 KIND_MECHANIC["moving"] = "moving_sign"
 KIND_MECHANIC["spinning"] = "spinning_sign"
@@ -211,6 +223,9 @@ def sp_plan(n, variant=0):
     plan["barrier"] = opts.get("barrier", False)
     add_enemies(plan, n, d, opts.get("enemies_from"))
     plan["no_shortcuts"] = opts.get("no_shortcuts", False)  # every action needed, no straight launch wins
+    if opts.get("water"):
+        import beats_water  # chapters 11 and 12 make their own rhythm
+        plan = beats_water.adjust_plan(plan, n, kinds, opts, rng)
     if opts.get("arrive") or opts.get("more"):
         import beats_signs
         beats_signs.arrive(plan, n, opts, kinds, rng)

@@ -27,6 +27,7 @@ import tempfile
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import beats_signs  # noqa: E402  swipe-moving, moving, spinning signs and placeholders
 import campaign  # noqa: E402  the chapters, the mechanics and the hand-written levels
+import beats_water  # noqa: E402  jellies, water, light orbs, turning obstacles, events
 import beats_hook  # noqa: E402  the last chapter's hook, laser and enemies
 import distance  # noqa: E402
 
@@ -806,6 +807,10 @@ def generate(game, plan, seed):
                 placed = b.teleporter(heading, gap)
             elif kind == "key":
                 placed = b.key(rng.randint(12, 30))  # the key lies just past the turn that reaches it
+            elif kind in beats_water.KINDS:
+                after = beats_water.place(b, kind, heading, gap)
+                placed = after is not None
+                heading = after or heading
             elif kind in beats_signs.KINDS:
                 new = beats_signs.place(b, kind, heading, gap, rng)
                 placed = new is not None
@@ -856,6 +861,8 @@ def generate(game, plan, seed):
     every_action = plan.get("no_shortcuts", False)
     if not close_shortcuts(game, desc, b.actions, plan["clearance"], every_action=every_action):
         return None
+    if plan.get("water_chapter") and not beats_water.finishing_touches(game, desc, b.actions, plan, rng):
+        return None
     if plan.get("close_prefixes") and not beats_signs.close_prefixes(game, desc, b.actions, plan["clearance"]):
         return None
     r = finish(game, desc, b.actions)
@@ -867,7 +874,7 @@ def generate(game, plan, seed):
     for k in kinds_needed:
         if not any(e["template"] == k for e in desc["elements"]):
             return None
-    path = [e for e in desc["elements"] if e["template"].startswith(("sign_", "spintop")) or e["template"] == "teleporter"]
+    path = [e for e in desc["elements"] if e["template"].startswith(("sign_", "spintop", "water")) or e["template"] == "teleporter"]
     if len(path) < plan.get("min_actions", 1):
         return None
     if not needs_its_actions(game, desc, b.actions):

@@ -1,0 +1,359 @@
+"""Beats and finishing touches of chapters 11 and 12: jellies, light orbs, water,
+turning obstacles, timed scenery events and ambient lights.
+
+Each beat works on design.Builder `b` along the real character's path and returns
+the character's heading after it (or None when nothing could be placed)."""
+
+import math
+
+import campaign
+import design
+
+JELLY_HALF = 0.25      # half the thickness of a jelly turned upright (its box is 1.2 x 0.5)
+BOUNCE_AT = JELLY_HALF + 0.3  # (the character's circle) the character turns back this far before the jelly's centre
+JELLY_REACH = 2.3 - 0.6  # the description checker measures a jelly unturned, 1.2 wide
+WATER_EDGE = 0.6       # water reaches this far beyond the turns made in it, so a late swipe still swims
+EVENT_TEMPLATES = ["event_right", "event_left", "event_rising", "event_crossing", "event_top"]
+EVENT_NAMES = {"event_right": "Event1", "event_left": "Event2", "event_rising": "Event3",
+               "event_crossing": "Event4", "event_top": "Event5"}  # sides keep apart by these names
+
+
+# ---------------------------------------------------------------- the plan
+
+def adjust_plan(plan, n, kinds, opts, rng):
+    """Chapters 11 and 12: their own arrivals, more and tighter actions, every action needed."""
+    lo, hi = opts["range"]
+    pos = (n - lo) / max(1, hi - lo)
+    breather = (n - lo) % 5 == 4
+    arrivals = opts.get("arrivals", [])
+    intro = next((a for a in arrivals if a[1] <= n <= a[2]), None)
+    beats_n = 5 + int(round(3 * pos)) + (rng.random() < 0.5) - (2 if breather else 0)
+    if intro:
+        kind = intro[0]
+        plan["beats"] = [kind if i % 2 == 0 else "tap" for i in range(max(3, beats_n - 1))]
+        if kind == "light":  # a light orb is no action: lights between the taps
+            plan["beats"] = [b for i in range(max(3, beats_n - 1)) for b in (["tap", "light"] if i % 2 else ["tap"])]
+        if kind in ("obstacle", "event"):
+            plan["beats"] = ["tap"] * max(3, beats_n)
+        plan["must"] = {"jelly": ["jelly"], "light": ["orb_light"], "water": ["water"],
+                        "obstacle": ["obstacle_block"], "event": ["event_starter"]}[kind]
+        if n == intro[1]:
+            plan["teaches"] = [MECHANIC[kind]]
+    else:
+        plan["beats"] = [rng.choice(kinds) for _ in range(beats_n)]
+        if rng.random() < 0.5:
+            plan["beats"].insert(rng.randint(0, len(plan["beats"])), "light")
+    plan["screens"] = 1 if breather or intro else 2 + (pos > 0.5 and rng.random() < 0.5)
+    if any(k.startswith("water") for k in plan["beats"]):
+        plan["screens"] = max(plan["screens"], 2)  # a pool takes two units of height
+    plan["beats"] += [rng.choice(kinds) if not intro else "tap" for _ in range(2 * (plan["screens"] - 1))]
+    tight = 0.6 + 0.4 * pos - (0.3 if breather else 0)
+    plan["clearance"] = round(0.45 - 0.25 * tight, 2)
+    plan["hazards"] = 2 + int(round(2 * tight))
+    plan["min_actions"] = 3 + int(2 * pos)
+    plan["no_shortcuts"] = True
+    plan["drag"] = False  # a launch from anywhere across the bottom finds ways round too many actions
+    plan["lanes"] = int(round(4 * tight))
+    plan["lane_clearance"] = round(0.4 - 0.12 * tight, 2)
+    plan["obstacles"] = 0.0 if n < opts.get("obstacles_from", 999) else (1.0 if intro and intro[0] == "obstacle" else 0.4)
+    plan["events"] = n >= opts.get("events_from", 999) and (intro is None or intro[0] == "event")
+    plan["ambient"] = n >= opts.get("ambient_from", 999)
+    used = {b for b in plan["beats"] if b != "rest"}
+    plan["requires"] = sorted({MECHANIC.get(b, campaign.KIND_MECHANIC.get(b)) for b in used} |
+                              ({"obstacle"} if plan["obstacles"] else set()))
+    plan["water_chapter"] = True
+    return plan
+
+
+MECHANIC = {"jelly": "jelly", "jelly_fast": "jelly", "light": "light_orb", "water": "water",
+            "water_fast": "water", "obstacle": "obstacle", "event": "event", "tap": "tap_sign"}
+
+
+# ---------------------------------------------------------------- beats
+
+KINDS = ("jelly", "jelly_fast", "water", "water_fast", "light")
+
+
+def place(b, kind, heading, gap):
+    """One beat of these chapters; the heading after it, or None when it found no room."""
+    if kind == "light":
+        return heading if light_orb(b, b.rng.randint(10, 30)) else None
+    if kind.startswith("jelly"):
+        return jelly(b, kind, heading, gap)
+    return water(b, kind, heading, gap)
+
+
+def room_side(x):
+    """The way to turn so that both the way out and the way back have room."""
+    return 1 if x < 0 else -1
+
+
+def jelly(b, kind, heading, gap):
+    """A jelly across the way: the character bounces back off it. Going up, a tap sign first turns
+    it sideways, close enough to the middle that the way back has room for the next sign."""
+    if heading not in ("Right", "Left"):
+        t = b.trace()["trace"]
+        now = t[min(b.last + gap[0], len(t) - 1)]
+        if now[0] is None or abs(now[0]) > 0.7:
+            return None
+        new = "Right" if room_side(now[0]) > 0 else "Left"
+        if abs(now[0]) < 0.35 and b.rng.random() < 0.4:
+            new = "Left" if new == "Right" else "Right"
+        if not b.sign("tap", new, gap):
+            return None
+        heading = new
+        b.passable.add(b.last_id)  # the way back runs over the sign again
+    s = 1 if heading == "Right" else -1
+    t = b.trace()["trace"]
+    i0 = min(b.last + 1, len(t) - 1)
+    if t[i0][0] is None:
+        return heading
+    x0, y0 = t[i0][0], t[i0][1]
+    if s * x0 < -0.8 or s * x0 > 0.4:
+        return heading
+    xb = s * b.rng.uniform(max(0.8, s * x0 + 0.7), 1.15)
+    xj = round(xb + s * BOUNCE_AT, 3)
+    if abs(xj) > JELLY_REACH or not design.clear_of(xj, y0, b.desc["elements"], 1.0):
+        return heading
+    if b.spare_buttons and design.under_buttons(xj, y0, 0.6):
+        return heading
+    templ = "jelly_fast" if kind == "jelly_fast" else "jelly"
+    e = b.add(templ, xj, y0, rotation=90)
+    t = b.trace()["trace"]
+    turn = next((i for i in range(b.last + 2, len(t)) if t[i][0] is not None and t[i - 1][0] is not None
+                 and (t[i][0] - t[i - 1][0]) * s < -0.01), None)
+    if turn is None or abs(t[turn][1] - y0) > 0.05:
+        b.remove(e)
+        return heading
+    b.last, b.last_id = turn, e["id"]
+    return "Left" if s > 0 else "Right"
+
+
+def light_orb(b, gap):
+    """A light orb on the way: taken in passing, its light goes on with the character."""
+    e = b.orb(gap)
+    if e:
+        e["template"] = "orb_light"
+        e["id"] = "L" + e["id"][1:]
+    return e
+
+
+def water(b, kind, heading, gap):
+    """A pool across the way up: the character swims in, a swipe turns it sideways, another one up
+    and out again. Going sideways, a tap sign first turns it up. Returns the heading after it."""
+    if heading in ("Right", "Left"):
+        if not b.sign("tap", "Up", gap):
+            return None
+        heading, gap = "Up", (36, 66)
+        placed = water(b, kind, heading, gap)
+        return placed or heading
+    p = b.pick_point(*gap)
+    if not p:
+        return None
+    x0, y0, i0, t = p
+    if heading == "Free":
+        hx, hy = design.heading_of(t, i0)
+        if hy < 0.9 * math.hypot(hx, hy):
+            return None
+    s = room_side(x0) if abs(x0) > 0.35 else b.rng.choice([-1, 1])
+    room = 1.6 - s * x0
+    if room < 1.1:
+        return None
+    d1 = b.rng.uniform(0.6, 0.95)          # swum up before the turn
+    d2 = b.rng.uniform(1.0, min(2.0, room))  # swum sideways
+    d3 = b.rng.uniform(0.6, 0.85)          # swum up to the edge
+    x1 = x0 + s * d2
+    left, right = min(x0, x1) - WATER_EDGE, max(x0, x1) + WATER_EDGE
+    left, right = max(left, -2.25), min(right, 2.25)
+    bottom = y0 + design.CHAR_R
+    top = bottom + d1 + d3
+    if top > b.top_y() - 2.5:
+        return None
+    cx, cy = round((left + right) / 2, 3), round((bottom + top) / 2, 3)
+    for e in b.desc["elements"]:  # nothing else in the pool or on its rim
+        if left - 0.8 < e["at"][0] < right + 0.8 and bottom - 0.8 < e["at"][1] < top + 0.8:
+            return None
+    if b.spare_buttons and (design.under_buttons(left, top, 0.1) or design.under_buttons(right, top, 0.1)):
+        return None
+    mark = (len(b.actions), b.last, b.last_id)
+    templ = "water_fast" if kind == "water_fast" else "water"
+    e = b.add(templ, cx, cy, prefix="W")
+    e["scale"] = [round(right - left, 3), round(top - bottom, 3)]
+    b.passable.add(e["id"])
+    t = b.trace()["trace"]
+    f1 = next((i for i in range(b.last + 1, len(t)) if t[i][0] is not None and t[i][1] >= y0 + d1), None)
+    if f1 is not None:
+        b.actions.append({"kind": "swipe", "frame": f1, "dir": "Right" if s > 0 else "Left", "who": b.who})
+        t = b.trace()["trace"]
+        f2 = next((i for i in range(f1 + 6, len(t)) if t[i][0] is not None and s * (t[i][0] - x1) >= 0), None)
+        if f2 is not None and f2 - f1 >= design.MIN_GAP:
+            b.actions.append({"kind": "swipe", "frame": f2, "dir": "Up", "who": b.who})
+            b.last, b.last_id = f2 + 4, e["id"]
+            t = b.trace()["trace"]
+            out = next((i for i in range(f2, len(t)) if t[i][0] is not None and t[i][1] > top + design.CHAR_R), None)
+            if out is not None and abs(t[out][0] - t[f2 + 6][0]) < 0.1:
+                close_straight_way(b, x0, top)
+                return "Up"
+    del b.actions[mark[0]:]
+    b.last, b.last_id = mark[1], mark[2]
+    b.passable.discard(e["id"])
+    b.remove(e)
+    return None
+
+
+def close_straight_way(b, x, top):
+    """Spikes just above the pool where the character would come out had it not turned."""
+    y = round(top + 0.7, 3)
+    if y > b.top_y() - 2.0 or (b.spare_buttons and design.under_buttons(x, y, 0.3)):
+        return
+    n = max([int(e["id"][1:]) for e in b.desc["elements"] if e["id"].startswith("H")] + [0]) + 1
+    b.desc["elements"].append({"id": "H%02d" % n, "template": "obstacle_spikes", "at": [round(x, 3), y]})
+
+
+# ---------------------------------------------------------------- finishing touches
+
+def waters(desc):
+    out = []
+    for e in desc["elements"]:
+        if e["template"] in ("water", "water_fast"):
+            (x, y), (w, h) = e["at"], e["scale"]
+            out.append((x - w / 2, y - h / 2, x + w / 2, y + h / 2))
+    return out
+
+
+def swims_once(trace, desc):
+    """The character is in each pool for one stretch only: a later way through it would swim."""
+    for left, bottom, right, top in waters(desc):
+        r = design.CHAR_R
+        inside = [left - r < row[0] < right + r and bottom - r < row[1] < top + r for row in trace if row[0] is not None]
+        stretches = sum(1 for i, v in enumerate(inside) if v and (i == 0 or not inside[i - 1]))
+        if stretches != 1:
+            return False
+    return True
+
+
+def turn_obstacles(game, desc, actions, rng, share, clearance):
+    """Some spikes become turning blocks, where the block's larger reach keeps the solution's way
+    clear and every easier way still loses."""
+    t = game.play(desc, actions, frames=3000)["trace"]
+    pts = [(row[0], row[1]) for row in t if row[0] is not None]
+    need = design.CHAR_R + 0.45 + clearance  # the block turns: its corners reach 0.42 from its centre
+    spikes = [e for e in desc["elements"] if e["template"] == "obstacle_spikes"]
+    rng.shuffle(spikes)
+    turned = 0
+    for e in spikes:
+        if rng.random() > share:
+            continue
+        if any(math.hypot(px - e["at"][0], py - e["at"][1]) < need for px, py in pts):
+            continue
+        e["template"] = "obstacle_block"
+        turned += 1
+    return turned
+
+
+def lanes(game, desc, actions, rng, count, clearance):
+    """Spikes on both sides of the way just after some actions, `clearance` from it: an action
+    more than a few frames off turns the character into one of them."""
+    t = game.play(desc, actions, frames=3000)["trace"]
+    pts = [(row[0], row[1]) for row in t if row[0] is not None]
+    need = design.CHAR_R + 0.3 + clearance
+    top = -5.0 + 10.0 * desc["screens"]
+    acts = [a for a in actions if a["kind"] != "launch"]
+    rng.shuffle(acts)
+    squeezed = 0
+    for a in acts:
+        if squeezed >= count:
+            break
+        placed = 0
+        for side in (-1, 1):
+            f = a["frame"] + rng.randint(14, 28)
+            if f + 4 >= len(t) or t[f][0] is None:
+                continue
+            hx, hy = design.heading_of(t, f + 3)
+            length = math.hypot(hx, hy)
+            if length < 0.05:
+                continue
+            x, y = t[f][0] - side * hy / length * need, t[f][1] + side * hx / length * need
+            if abs(x) > 1.95 or y < -2.8 or y > top - 2.0 or design.under_buttons(x, y, 0.3):
+                continue
+            if not design.clear_of(x, y, desc["elements"], 0.95):
+                continue
+            if any(math.hypot(px - x, py - y) < need - 0.01 for px, py in pts):
+                continue
+            n = max([int(e["id"][1:]) for e in desc["elements"] if e["id"].startswith("H")] + [0]) + 1
+            desc["elements"].append({"id": "H%02d" % n, "template": "obstacle_spikes",
+                                     "at": [round(x, 3), round(y, 3)]})
+            placed += 1
+        squeezed += placed > 0
+    return squeezed
+
+
+def ambient_lights(game, desc, actions, rng, count):
+    """Soft drifting lights beside the way (never on it: they are only light)."""
+    t = game.play(desc, actions, frames=3000)["trace"]
+    rows = [row for row in t[30::9] if row[0] is not None]
+    rng.shuffle(rows)
+    placed = 0
+    for row in rows:
+        if placed >= count:
+            break
+        x = row[0] + rng.choice([-1, 1]) * rng.uniform(0.8, 1.2)
+        y = row[1] + rng.uniform(-0.3, 0.3)
+        if abs(x) > 1.9 or y < -3.0 or y > desc["screens"] * 10 - 7.2:
+            continue
+        if not design.clear_of(x, y, desc["elements"], 0.8) or any(
+                math.hypot(r[0] - x, r[1] - y) < 0.7 for r in t if r[0] is not None):
+            continue
+        n = sum(1 for e in desc["elements"] if e["template"] == "light_ambient") + 1
+        desc["elements"].append({"id": "A%02d" % n, "template": "light_ambient", "at": [round(x, 3), round(y, 3)]})
+        placed += 1
+    return placed
+
+
+def add_events(desc, rng):
+    """Scenery that drifts in from the edges every few seconds: two or three of the five kinds and
+    the starter that picks one of them every 3 s."""
+    kinds = rng.sample(EVENT_TEMPLATES, rng.choice([2, 3]))
+    at = {"event_right": [2.8, 0.0], "event_left": [-2.8, 0.0], "event_rising": [0.0, -4.48],
+          "event_crossing": [-2.71, 1.0], "event_top": [2.365, 4.22]}
+    names = []
+    for k in sorted(kinds):
+        desc["elements"].append({"id": EVENT_NAMES[k], "template": k, "at": at[k]})
+        names.append(EVENT_NAMES[k])
+    desc["elements"].append({"id": "Events", "template": "event_starter", "at": [0.0, 0.0],
+                             "fields": {"events": names}})
+
+
+def placed_requires(desc):
+    """The mechanics the level needs, read from what it places."""
+    by_template = {campaign.KIND_TEMPLATE[k]: m for k, m in campaign.KIND_MECHANIC.items() if k in campaign.KIND_TEMPLATE}
+    by_template.update({"spintop_medium": "spintop", "obstacle_block": "obstacle"})
+    by_template.pop("orb", None)  # a plain orb is no key here
+    found = {by_template[e["template"]] for e in desc["elements"] if e["template"] in by_template}
+    return sorted(found)
+
+
+def finishing_touches(game, desc, actions, plan, rng):
+    """After the hazards: turning blocks, lights and events. False when the level no longer works."""
+    t = game.play(desc, actions, frames=3000)["trace"]
+    if not swims_once(t, desc):
+        return False
+    if plan.get("lanes"):
+        lanes(game, desc, actions, rng, plan["lanes"], plan["lane_clearance"])
+        if game.play(desc, actions, frames=3000)["outcome"] != "won":
+            return False
+    if plan.get("obstacles"):
+        before = [dict(e) for e in desc["elements"]]
+        if turn_obstacles(game, desc, actions, rng, plan["obstacles"], plan["clearance"]):
+            if (game.play(desc, actions, frames=3000)["outcome"] != "won" or
+                    design.easier_way(game, desc, actions, True) is not None):
+                desc["elements"] = before
+        if "obstacle_block" in plan.get("must", []) and not any(
+                e["template"] == "obstacle_block" for e in desc["elements"]):
+            return False
+    if plan.get("ambient"):
+        ambient_lights(game, desc, actions, rng, rng.choice([1, 2]))
+    if plan.get("events"):
+        add_events(desc, rng)
+    desc["requires"] = placed_requires(desc)
+    return game.play(desc, actions, frames=3000)["outcome"] == "won"
