@@ -345,6 +345,7 @@ def shape_plan(plan, n, rng, mechanic):
     plan["min_actions"] = 2 if n < MIXED_FROM else 3 + int(round(3 * pos))
     plan["no_shortcuts"] = True
     plan["requires_placed"] = True
+    plan["solver_ways"] = 1 if breather else 2  # the solver may win with this many actions fewer, no more
     plan["teaches"] = []
     used = {b.replace("_alone", "") for b in beats if b not in ("rest",)}
     req = {mechanic[b] for b in used if b in mechanic}
@@ -375,3 +376,52 @@ def requires_of(desc, kind_mechanic, kind_template):
         elif templ.startswith("sign_") and templ in by_template:
             found.add(by_template[templ])
     return sorted(found) or ["tap_sign"]
+
+
+# ---------------------------------------------------------------- the solver's shorter ways
+
+def solver_way(game, desc):
+    """The fewest-action win tools/solve finds: (number of actions, recorded input), or None."""
+    import re
+    import subprocess
+    game.scene_for(desc)
+    path = game.tmp / "levels" / desc["mode"] / ("%03d.json" % desc["number"])
+    solve = game.levelgen.parent / "solve"
+    r = subprocess.run([str(solve), "--level", str(path), "--content", str(game.scenes.parent), "--noise-runs", "10",
+                        "--no-ablation"], capture_output=True, text=True)
+    m = re.search(r"(\d+) actions", r.stdout + r.stderr)
+    inp = path.with_suffix(".input")
+    if not m or not inp.exists():
+        return None
+    return int(m.group(1)), inp.read_text()
+
+
+def play_input(game, desc, text, frames=3000):
+    name = game.scene_for(desc)
+    inp = game.tmp / "solver.input"
+    inp.write_text(text)
+    game.proc.stdin.write("%s %s %d -\n" % (name, inp, frames))
+    game.proc.stdin.flush()
+    while True:
+        line = game.proc.stdout.readline()
+        if not line:
+            raise RuntimeError("levelplay ended")
+        if line.startswith("@@ "):
+            import json
+            return json.loads(line[3:])
+
+
+def close_solver_ways(game, desc, actions, clearance, allowance):
+    """Spikes on the ways the solver wins with clearly fewer actions than the level's own, away from
+    the solution's path, so that the level needs what it places. False when one cannot be closed."""
+    D = _design()
+    pts = [(row[0], row[1]) for row in game.play(desc, actions, frames=3000)["trace"] if row[0] is not None]
+    need = CHAR_R + 0.3 + clearance
+    for _ in range(4):
+        way = solver_way(game, desc)
+        if way is None or way[0] >= len(actions) - allowance:
+            return True
+        r = play_input(game, desc, way[1])
+        if r["outcome"] != "won" or not D.block(desc, (r["trace"], 10), pts, need):
+            return False
+    return False

@@ -879,6 +879,11 @@ def generate(game, plan, seed):
         return None
     if not needs_its_actions(game, desc, b.actions):
         return None
+    if plan.get("solver_ways") is not None:
+        if not beats_hook.close_solver_ways(game, desc, b.actions, plan["clearance"], plan["solver_ways"]):
+            return None
+        if not finish(game, desc, b.actions):
+            return None
     return desc, b.actions
 
 
