@@ -90,11 +90,13 @@ double ThreadCpuMicroseconds() {
 
 // Every scene of the build list restarted as the game does it: the median of a few
 // restarts per scene after a first load, the slowest scenes listed at the end. The start
-// screen is shown once per launch and never restarts.
+// screen comes last: each load of it leaves one more settings object in the persistent set.
 void BM_ShippedSceneRestarts(benchmark::State& state) {
   constexpr int kTimed = 5;
   StartGame(false, "MainMenu");
   std::vector<std::string> scenes = SceneManager::Instance().BuildList();
+  std::stable_partition(scenes.begin(), scenes.end(),
+                        [](const std::string& s) { return s != SceneName::startscreen; });
   struct Figure {
     double medianUs;
     std::string scene;
@@ -104,7 +106,7 @@ void BM_ShippedSceneRestarts(benchmark::State& state) {
   for (auto _ : state) {
     figures.clear();
     for (const std::string& scene : scenes) {
-      if (scene == SceneName::startscreen || !SceneManager::Instance().LoadSceneNow(scene)) continue;
+      if (!SceneManager::Instance().LoadSceneNow(scene)) continue;
       Engine::Frame(kStep);
       std::vector<double> us;
       for (int i = 0; i < kTimed; ++i) {

@@ -42,6 +42,7 @@ void Load(const std::string& name) {
 void Finish(benchmark::State& state, long frames) {
   const PhysicsStats& stats = PhysicsWorld::Instance().Stats();
   state.counters["poses_pushed_per_frame"] = static_cast<double>(stats.posesPushed) / (frames + 2);
+  state.counters["poses_held_per_frame"] = static_cast<double>(stats.posesHeld) / (frames + 2);
   state.counters["colliders"] = stats.bodies;
   BenchCharacter::climbFrames = 0;
   Engine::Stop();

@@ -9,6 +9,7 @@
 #include "platform/content/FieldCodec.h"
 #include "platform/content/FieldSet.h"
 #include "platform/core/Component.h"
+#include "platform/core/ObjectHandle.h"
 #include "platform/core/Vec.h"
 
 class AudioSource;
@@ -58,10 +59,11 @@ class GameSettings : public Component {
   // Restores every static field to its value at process start (tests).
   static void ResetState();
 
-  // Start screen fade: the objects found by name on the start screen, cleared once it is gone.
-  Object* logo = nullptr;   // "Logo"
-  Object* text1 = nullptr;  // "CompanyText1"
-  Object* text2 = nullptr;  // "CompanyText2"; may be absent
+  // Start screen fade: the objects found by name on the start screen. Handles, because the
+  // start screen can be loaded again while this object lives on, and its objects go with it.
+  ObjectHandle logo;        // "Logo"
+  ObjectHandle text1;       // "CompanyText1"
+  ObjectHandle text2;       // "CompanyText2"; may be absent
   Color color{0, 0, 0, 0};  // applied to the logo and texts; each channel 0..1
   bool showLogo = false;    // fading in or held; false: fading out
   float showSpeed = 2.0f;   // alpha units per second

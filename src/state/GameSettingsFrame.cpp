@@ -20,7 +20,7 @@ constexpr float logoHold = 2.0f;  // seconds the logo stays opaque
 
 // What hangs below a faded object (the maker's mark under the company name) fades with it.
 void Tint(Object* o, Color color) {
-  if (!o) return;
+  if (!o) return;  // absent, or gone with a start screen that was loaded again
   if (auto* graphic = o->GetComponent<Graphic>())
     graphic->color = color;
   else if (auto* sprite = o->GetComponent<SpriteRenderer>())
@@ -38,9 +38,9 @@ void GameSettings::FindStartScreenObjects() {
 }
 
 void GameSettings::ApplyColor() {
-  Tint(logo, color);
-  Tint(text1, color);
-  Tint(text2, color);
+  Tint(logo.Get(), color);
+  Tint(text1.Get(), color);
+  Tint(text2.Get(), color);
 }
 
 const char* GameSettings::SceneAfterLogo() {
@@ -53,7 +53,7 @@ void GameSettings::Update() {
   if (SceneManager::Instance().ActiveName() == SceneName::startscreen)
     FadeLogo();
   else
-    logo = text1 = text2 = nullptr;  // they went with the start screen
+    logo = text1 = text2 = ObjectHandle();  // they went with the start screen
   if (showFPS) deltaTime = FrameTimeOverlay::Smooth(deltaTime, Time::deltaTime);
 }
 

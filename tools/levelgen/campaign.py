@@ -112,9 +112,14 @@ CHAPTERS = [
      {"top": "spintop_medium", "new": "teleporter", "no_shortcuts": True}),
     (201, 250, "keys and barriers", ["tap", "fast", "destructible", "sticky", "rotating", "spintop", "teleporter",
                                      "key"], {"tall": True, "new": "key", "barrier": True, "no_shortcuts": True, "enemies_from": 226}),
-    (251, 275, "swipe signs", ["swipe", "swipe", "tap", "spintop"], {"new": "swipe"}),
-    (276, 300, "swipe and tap together", ["swipe", "tap", "sticky", "fast", "spintop"], {}),
-    (301, 350, "automatic signs", ["automatic", "tap", "swipe", "spintop"], {"new": "automatic"}),
+    (251, 275, "swipe and swipe-moving signs, moving signs", ["swipe", "swipe_move", "tap", "moving"],
+     {"arrive": [(253, "swipe_move"), (263, "moving")], "more": 1, "no_shortcuts": True}),
+    (276, 300, "spinning signs, signs on a track", ["swipe_move", "moving", "spinning", "tap", "sticky", "fast",
+                                                   "shuttle", "swipe"],
+     {"arrive": [(276, "spinning"), (286, "shuttle")], "more": 2, "no_shortcuts": True}),
+    (301, 350, "automatic signs, placeholders, walls", ["automatic", "tap", "placeholder", "moving", "spinning",
+                                                        "swipe_move", "shuttle", "swipe"],
+     {"new": "automatic", "arrive": [(304, "placeholder")], "walls_from": 307, "more": 2, "no_shortcuts": True}),
     (351, 400, "sticky swipe signs", ["swipe_sticky", "automatic", "swipe", "tap", "spintop"],
      {"new": "swipe_sticky", "tall": True}),
     (401, 450, "the long climb", ["tap", "swipe", "automatic", "swipe_sticky", "rotating", "spintop", "fast"],
@@ -129,6 +134,16 @@ KIND_MECHANIC = {"tap": "tap_sign", "fast": "fast_sign", "destructible": "destru
 KIND_TEMPLATE = {"tap": "sign_tap", "fast": "sign_fast", "destructible": "sign_destructible", "sticky": "sign_sticky",
                  "rotating": "sign_rotating", "spintop": "spintop_slow", "swipe": "sign_swipe",
                  "automatic": "sign_automatic", "swipe_sticky": "sign_swipe_sticky", "teleporter": "teleporter", "key": "orb"}
+
+KIND_MECHANIC["swipe_move"] = "swipe_move_sign"
+KIND_MECHANIC["moving"] = "moving_sign"
+KIND_MECHANIC["spinning"] = "spinning_sign"
+KIND_MECHANIC["shuttle"] = "moving_sign"
+KIND_MECHANIC["placeholder"] = "placeholder_sign"
+KIND_TEMPLATE["swipe_move"] = "sign_swipe_move"
+KIND_TEMPLATE["moving"] = "sign_moving_sticky"
+KIND_TEMPLATE["spinning"] = "sign_spinning_sticky"
+KIND_TEMPLATE["placeholder"] = "sign_inactive"
 
 
 def chapter_of(n):
@@ -188,6 +203,9 @@ def sp_plan(n, variant=0):
     plan["barrier"] = opts.get("barrier", False)
     add_enemies(plan, n, d, opts.get("enemies_from"))
     plan["no_shortcuts"] = opts.get("no_shortcuts", False)  # every action needed, no straight launch wins
+    if opts.get("arrive") or opts.get("more"):
+        import beats_signs
+        beats_signs.arrive(plan, n, opts, kinds, rng)
     return plan
 
 

@@ -25,6 +25,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import beats_signs  # noqa: E402  swipe-moving, moving, spinning signs and placeholders
 import campaign  # noqa: E402  the chapters, the mechanics and the hand-written levels
 import distance  # noqa: E402
 
@@ -768,7 +769,8 @@ def generate(game, plan, seed):
     screens = plan["screens"]
     sx = round(rng.uniform(-1.2, 1.2), 2) if plan["drag"] else 0.0
     start = [0.0, 0.0] if not plan["drag"] else [-2.0, 2.0]
-    desc = base_desc(plan["number"], mode, plan["chapter"], screens, start, plan["teaches"], plan["requires"])
+    desc = base_desc(plan["number"], mode, plan["chapter"], screens, start, plan["teaches"], plan["requires"],
+                     walls=plan.get("walls", False))
     b = Builder(game, desc, rng)
     b.spare_buttons = bool(plan.get("no_shortcuts")) and screens > 1
     b.actions.append(launch(sx, 0.0))
@@ -803,6 +805,10 @@ def generate(game, plan, seed):
                 placed = b.teleporter(heading, gap)
             elif kind == "key":
                 placed = b.key(rng.randint(12, 30))  # the key lies just past the turn that reaches it
+            elif kind in beats_signs.KINDS:
+                new = beats_signs.place(b, kind, heading, gap, rng)
+                placed = new is not None
+                heading = new or heading
             else:
                 if heading in ("Up", "Free"):
                     new = "Right" if (x_now < -0.4 or (abs(x_now) <= 0.4 and rng.random() < 0.5)) else "Left"
@@ -834,9 +840,12 @@ def generate(game, plan, seed):
     if plan["hazards"]:
         add_hazards(game, desc, b.actions, rng, plan["hazards"], plan["clearance"])
         clear_barrier_bands(desc)
+        beats_signs.clear_tracks(desc)
     drop_hazards_under_buttons(desc)
     every_action = plan.get("no_shortcuts", False)
     if not close_shortcuts(game, desc, b.actions, plan["clearance"], every_action=every_action):
+        return None
+    if plan.get("close_prefixes") and not beats_signs.close_prefixes(game, desc, b.actions, plan["clearance"]):
         return None
     r = finish(game, desc, b.actions)
     if not r:
@@ -1055,6 +1064,8 @@ def work(args):
                     if got and not (keeps_margin(game, got[0], got[1]) and keeps_noise(game, got[0], got[1])):
                         fallback = fallback or got  # wins, but only on the exact frames
                         got = None
+                    if got and plan.get("close_prefixes") and not beats_signs.solver_agrees(game, *got):
+                        got = None  # the solver wins it with fewer actions: some element is left out
                     if got:
                         break
                 if got:

@@ -57,6 +57,14 @@ void AudioSystem::Shutdown() {
   if (paused) ResumeAll();
 }
 
+void AudioSystem::SilenceForExit() {
+  // Clips first: the mixer holds the device's lock while music decodes, so halting
+  // before the decoding is stopped would wait for all of it.
+  AudioClip::ClearCache();
+  if (opened) Mix_HaltChannel(-1);
+  if (paused) ResumeAll();
+}
+
 bool AudioSystem::IsSilent() { return !opened; }
 
 void AudioSystem::PauseAll() {

@@ -13,6 +13,10 @@ class AudioSystem {
   // Returns true when sound is really heard.
   static bool Init(bool silent);
   static void Shutdown();
+  // Before the process ends: every channel stopped and every clip dropped, the device
+  // left for the end of the process to close. Closing it makes SDL wait out almost three
+  // of its buffers (about 60 ms) that a player quitting would wait for too.
+  static void SilenceForExit();
   static bool IsSilent();  // also before Init
 
   // For the app going to the background and coming back (the device's events

@@ -73,6 +73,10 @@ bool Engine::Start(const Setup& setup, std::string& error) {
     // SDL would turn SIGTERM and SIGINT into events that a headless run never reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
+  // The game reads no typed text, so X need not parse the locale's table of compose
+  // sequences when SDL opens its input method (about a tenth of the start). A table
+  // the user names stays.
+  if (!setup.headless) SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot start SDL: ") + SDL_GetError();
     return false;
@@ -101,14 +105,28 @@ bool Engine::Start(const Setup& setup, std::string& error) {
   return true;
 }
 
-void Engine::Stop() {
+namespace {
+void StopTheWorld() {
   UiSystem::Instance().ReleaseAll();
   SceneManager::Instance().Reset();
   PreferenceStore::Instance().Close();
   PhysicsWorld::Instance().Reset();
+}
+}  // namespace
+
+void Engine::Stop() {
+  StopTheWorld();
   AudioSystem::Shutdown();
   device.reset();
   if (sdlStarted) SDL_Quit();
+  sdlStarted = false;
+}
+
+void Engine::StopBeforeExit() {
+  StopTheWorld();
+  AudioSystem::SilenceForExit();
+  device.reset();
+  if (sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   sdlStarted = false;
 }
 

@@ -22,6 +22,9 @@ class Engine {
   // when no device opens), the stores, and reads the build list.
   static bool Start(const Setup& setup, std::string& error);
   static void Stop();
+  // Stop for a process that ends right after: the sound device is silenced, not closed
+  // (see AudioSystem::SilenceForExit).
+  static void StopBeforeExit();
 
   // One frame of `realSeconds`: input, first-frame calls, physics, updates,
   // scheduled operations, late updates, drawing and overlay, removals and loads.

@@ -73,7 +73,7 @@ int RunFrames(const LaunchOptions& o, InputReplayer* replayer) {
       Engine::ScreenshotNextFrame(o.screenshotFile);
     Engine::Frame(dt);
     ++run;
-    if (!o.headless)
+    if (!o.headless && !lastFrame)  // nothing follows the last frame to wait for
       Pace(deadline, Application::FixedStepRequested() ? kFixedStepRate : Time::targetFrameRate);
   }
   return run;
@@ -111,7 +111,7 @@ int RunGame(const LaunchOptions& o, const std::function<void(const std::string&)
   } catch (const ContentError& e) {
     // content/build.json is read while the engine starts.
     std::cerr << e.what() << '\n';
-    Engine::Stop();
+    Engine::StopBeforeExit();
     return 2;
   }
   for (const auto& dir : o.sceneDirs) SceneLoader::AddSceneFolder(dir);
@@ -146,6 +146,6 @@ int RunGame(const LaunchOptions& o, const std::function<void(const std::string&)
     std::cerr << "tapway: cannot write the report " << o.reportFile << '\n';
     code = code ? code : 1;
   }
-  Engine::Stop();
+  Engine::StopBeforeExit();  // the program ends with this run
   return code;
 }

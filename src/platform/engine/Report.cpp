@@ -74,9 +74,15 @@ void Report::ForEachReported(const std::function<void(const Object&)>& visit) {
 }
 
 namespace {
+// A name from content or the store may hold bytes that are not UTF-8: they are written
+// as U+FFFD, so the report is still written and still valid JSON.
+std::string Text(const json& value, int indent = -1) {
+  return value.dump(indent, ' ', false, json::error_handler_t::replace);
+}
+
 // `value` as it stands at `depth` inside a report written with one space per level.
 void WriteNested(std::ostream& out, const json& value, int depth) {
-  std::string text = value.dump(1);
+  std::string text = Text(value, 1);
   std::string indent(static_cast<size_t>(depth), ' ');
   size_t from = 0;
   for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', from)) {
@@ -101,7 +107,7 @@ void WriteObjects(std::ostream& out) {
 void Report::WriteTo(std::ostream& out, int frames) {
   json head = Head(frames);
   if (head.contains("objects")) {  // a section of that name replaces the objects
-    out << head.dump(1);
+    out << Text(head, 1);
     return;
   }
   // The keys in the order the JSON library sorts them, the objects among them.
@@ -115,7 +121,7 @@ void Report::WriteTo(std::ostream& out, int frames) {
       separator = ",\n ";
       objectsWritten = true;
     }
-    out << separator << json(key).dump() << ": ";
+    out << separator << Text(json(key)) << ": ";
     WriteNested(out, value, 1);
     separator = ",\n ";
   }

@@ -34,6 +34,11 @@ void Collider::SetOffset(Vec2 offset) {
   MarkChanged();
 }
 
+const b2Body* Collider::Body() {
+  PhysicsWorld::Instance().GiveHeldPose(*this);
+  return body_;
+}
+
 bool Collider::IsLive() const { return enabled && GetObject().ActiveInHierarchy(); }
 
 Vec2 Collider::ClosestPoint(Vec2 point) const {

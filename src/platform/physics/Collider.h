@@ -36,8 +36,8 @@ class Collider : public Component, private ObjectWatcher {
   virtual void BuildShape(Vec3 lossyScale, ColliderShape& out) const = 0;
   // Whether the line cast and contacts should see this collider right now.
   bool IsLive() const;
-  // The Box2D body, once the first pass has made it (debug drawing and tests).
-  const b2Body* Body() const { return body_; }
+  // The Box2D body, once the first pass has made it, with every pose given (tests).
+  const b2Body* Body();
 
  protected:
   // Written only through SetEnabled, which tells the physics world.
@@ -60,6 +60,7 @@ class Collider : public Component, private ObjectWatcher {
   friend class PhysicsWorld;
   friend class ContactRecorder;
   friend class Rigidbody;
+  friend class HeldPoses;
 
   void PoseChanged() override { MarkChanged(); }
   void ActivityChanged() override { MarkChanged(); }
@@ -75,5 +76,10 @@ class Collider : public Component, private ObjectWatcher {
   Vec2 builtOffset_{};
   Vec3 builtScale_{1.0f, 1.0f, 1.0f};
   bool builtTrigger_ = false;
-  bool silent_ = false;  // set while the body leaves unseen (deactivated or destroyed)
+  ColliderShape::Bounds builtBounds_;
+  int proxyId_ = -1;    // the fixture's broad-phase proxy while the body is enabled
+  int heldIndex_ = -1;  // place among the held poses while Box2D lags behind this body (HeldPoses)
+  Vec2 heldPosition_{};
+  float heldAngle_ = 0.0f;  // radians
+  bool silent_ = false;     // set while the body leaves unseen (deactivated or destroyed)
 };

@@ -12,12 +12,14 @@ void ColliderShape::SetBox(Vec2 halfExtents, Vec2 center) {
   float hx = std::max(halfExtents.x, minExtent);
   float hy = std::max(halfExtents.y, minExtent);
   polygon.SetAsBox(hx, hy, b2Vec2(center.x, center.y), 0.0f);
+  bounds = {center, {hx, hy}, polygon.m_radius};
 }
 
 void ColliderShape::SetCircle(float radius, Vec2 center) {
   isCircle = true;
   circle.m_radius = std::max(radius, minExtent);
   circle.m_p.Set(center.x, center.y);
+  bounds = {center, {}, circle.m_radius};
 }
 
 const b2Shape& ColliderShape::Get() const {

@@ -8,9 +8,18 @@
 // The Box2D shape of one collider in its body's frame (offset and scale
 // applied), held by value so building one costs no allocation.
 struct ColliderShape {
+  // Where the shape reaches in its body's frame: an axis-aligned box of half
+  // extents `half` about `center` (none for a circle), grown by `skin` on every side.
+  struct Bounds {
+    Vec2 center{};
+    Vec2 half{};
+    float skin = 0.0f;
+  };
+
   b2PolygonShape polygon;
   b2CircleShape circle;
   bool isCircle = false;
+  Bounds bounds;
 
   void SetBox(Vec2 halfExtents, Vec2 center);
   void SetCircle(float radius, Vec2 center);

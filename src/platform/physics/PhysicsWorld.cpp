@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_broad_phase.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
@@ -32,9 +33,12 @@ void PhysicsWorld::MakeWorld() {
 }
 
 void PhysicsWorld::Reset() {
+  held_.Clear();
+  movers_.clear();
   for (Collider* c : colliders_) {
     c->body_ = nullptr;
     c->fixture_ = nullptr;
+    c->proxyId_ = -1;
     c->pushedPose_ = 0;
     MarkChanged(*c);
   }
@@ -67,11 +71,14 @@ bool PhysicsWorld::TakeMark(int index) {
 void PhysicsWorld::Unregister(Collider& c) {
   if (c.registryIndex_ < 0) return;
   if (c.body_) {
+    held_.Forget(c);
+    SetDynamic(c, false);
     c.silent_ = true;
     world_->DestroyBody(c.body_);
     c.silent_ = false;
     c.body_ = nullptr;
     c.fixture_ = nullptr;
+    c.proxyId_ = -1;
     --stats_.bodies;
   }
   // The last collider fills the gap and takes its mark along.
@@ -97,7 +104,9 @@ void PhysicsWorld::Step(float) {
     Log::Error("PhysicsWorld::Step called from a contact handler; ignored");
     return;
   }
-  Sync();
+  SyncChanged();
+  // The contacts of this pass read the poses of bodies near the movers.
+  held_.GiveNear(movers_, Tree());
   // A zero step finds and updates contacts but integrates nothing.
   world_->Step(0.0f, 1, 1);
   ++stats_.steps;
@@ -105,6 +114,11 @@ void PhysicsWorld::Step(float) {
 }
 
 void PhysicsWorld::Sync() {
+  SyncChanged();
+  held_.GiveAll();
+}
+
+void PhysicsWorld::SyncChanged() {
   // When a good part of the world moved, one walk over all colliders is cheaper
   // than hearing of each move; colliders that did not change are left as they are.
   if (MovedObjects::Count() * 4 >= colliders_.size())
@@ -147,13 +161,15 @@ void PhysicsWorld::SyncCollider(Collider& c) {
   // touches the broad phase (a new type, waking up) is followed by SetTransform.
   bool forcePush = false;
   if (c.body_->GetType() != type) {
+    held_.Give(c);
     c.silent_ = true;
     c.body_->SetType(type);
     c.silent_ = false;
+    SetDynamic(c, type == b2_dynamicBody);
     forcePush = true;
   }
   if (!c.body_->IsEnabled()) {
-    c.body_->SetEnabled(true);
+    EnableBody(c);
     forcePush = true;
   }
   bool poseChanged = forcePush || c.GetTransform().PoseVersion() != c.pushedPose_;
@@ -169,16 +185,32 @@ void PhysicsWorld::SyncCollider(Collider& c) {
   } else if (shapeChanged) {
     Reshape(c);
   }
-  if (poseChanged || shapeChanged) PushPose(c);
+  if (poseChanged || shapeChanged) PushPose(c, !forcePush && !shapeChanged);
   if (type == b2_dynamicBody) c.body_->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
 }
 
 void PhysicsWorld::Disable(Collider& c, bool silent) {
   if (!c.body_ || !c.body_->IsEnabled()) return;
+  // The proxies it gets back when enabled are made at the pose Box2D has.
+  held_.Give(c);
   c.silent_ = silent;
   c.body_->SetEnabled(false);
   c.silent_ = false;
+  c.proxyId_ = -1;
 }
+
+void PhysicsWorld::EnableBody(Collider& c) {
+  c.body_->SetEnabled(true);
+  c.proxyId_ = HeldPoses::ProxyOf(*c.fixture_);
+}
+
+void PhysicsWorld::SetDynamic(Collider& c, bool dynamic) {
+  auto at = std::find(movers_.begin(), movers_.end(), &c);
+  if (dynamic && at == movers_.end()) movers_.push_back(&c);
+  if (!dynamic && at != movers_.end()) movers_.erase(at);
+}
+
+const b2BroadPhase& PhysicsWorld::Tree() const { return world_->GetContactManager().m_broadPhase; }
 
 void PhysicsWorld::CreateBody(Collider& c) {
   b2BodyDef def;
@@ -188,15 +220,17 @@ void PhysicsWorld::CreateBody(Collider& c) {
   def.allowSleep = false;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   c.body_ = world_->CreateBody(&def);
+  SetDynamic(c, def.type == b2_dynamicBody);
   ++stats_.bodies;
   c.builtScale_ = c.GetTransform().GetLossyScale();
   ReplaceFixture(c);
-  PushPose(c);
+  PushPose(c, false);
 }
 
 void PhysicsWorld::ReplaceFixture(Collider& c) {
   // A new fixture, not SetSensor: a switch between trigger and solid must end
   // the old overlap and begin a new one, as the handlers expect.
+  held_.Give(c);  // the new proxy is made at the pose Box2D has
   if (c.fixture_) c.body_->DestroyFixture(c.fixture_);
   ColliderShape shape;
   c.BuildShape(c.builtScale_, shape);
@@ -207,6 +241,8 @@ void PhysicsWorld::ReplaceFixture(Collider& c) {
   def.friction = 0.0f;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   c.fixture_ = c.body_->CreateFixture(&def);
+  c.proxyId_ = HeldPoses::ProxyOf(*c.fixture_);
+  c.builtBounds_ = shape.bounds;
   c.builtTrigger_ = c.isTrigger_;
   c.builtDimensions_ = c.Dimensions();
   c.builtOffset_ = c.offset_;
@@ -215,21 +251,29 @@ void PhysicsWorld::ReplaceFixture(Collider& c) {
 
 void PhysicsWorld::Reshape(Collider& c) {
   // In place, so that a growing or shrinking shape keeps its overlaps.
+  held_.Give(c);
   ColliderShape shape;
   c.BuildShape(c.builtScale_, shape);
   shape.CopyInto(*c.fixture_->GetShape());
+  c.builtBounds_ = shape.bounds;
   c.builtDimensions_ = c.Dimensions();
   c.builtOffset_ = c.offset_;
   ++stats_.shapesBuilt;
 }
 
-void PhysicsWorld::PushPose(Collider& c) {
+void PhysicsWorld::PushPose(Collider& c, bool mayHold) {
   const Transform& t = c.GetTransform();
   Vec3 p = t.GetPosition();
-  // SetTransform also refreshes the broad phase after a reshape.
-  c.body_->SetTransform(b2Vec2(p.x, p.y), t.GetRotation() * Mathf::Deg2Rad);
+  float radians = t.GetRotation() * Mathf::Deg2Rad;
   c.pushedPose_ = t.PoseVersion();
   ++stats_.posesPushed;
+  if (mayHold && c.body_->GetType() == b2_staticBody && held_.Hold(c, {p.x, p.y}, radians, Tree())) {
+    ++stats_.posesHeld;
+    return;
+  }
+  held_.Forget(c);  // superseded: what was held moved nothing in the tree
+  // SetTransform also refreshes the broad phase after a reshape.
+  c.body_->SetTransform(b2Vec2(p.x, p.y), radians);
 }
 
 void PhysicsWorld::Deliver() {

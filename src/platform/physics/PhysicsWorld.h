@@ -6,13 +6,16 @@
 
 #include "platform/physics/ContactEvent.h"
 #include "platform/physics/ContactRecorder.h"
+#include "platform/physics/HeldPoses.h"
 
+class b2BroadPhase;
 class b2World;
 class Collider;
 
 // Counters since the last reset, for tests and benchmarks.
 struct PhysicsStats {
-  long posesPushed = 0;      // object poses given to Box2D
+  long posesPushed = 0;      // object poses brought up to date
+  long posesHeld = 0;        // of those, kept back until Box2D needs them (HeldPoses)
   long shapesBuilt = 0;      // fixtures created, replaced or reshaped
   long steps = 0;            // contact passes run
   long eventsDelivered = 0;  // handler calls made
@@ -38,6 +41,8 @@ class PhysicsWorld {
   // Brings every body up to date without a pass (line casts call it). Contact
   // changes this causes are delivered by the next Step.
   void Sync();
+  // Gives Box2D the collider's latest pose if it was held back.
+  void GiveHeldPose(Collider& c) { held_.Give(c); }
   // Drops every body and pending event; live colliders get new bodies on the next pass.
   void Reset();
   const PhysicsStats& Stats() const { return stats_; }
@@ -52,6 +57,7 @@ class PhysicsWorld {
  private:
   PhysicsWorld();
   void MakeWorld();
+  void SyncChanged();
   void SyncAll();
   void SyncMarked();
   void SyncCollider(Collider& c);
@@ -59,7 +65,11 @@ class PhysicsWorld {
   void CreateBody(Collider& c);
   void ReplaceFixture(Collider& c);
   void Reshape(Collider& c);
-  void PushPose(Collider& c);
+  // `mayHold`: only the pose changed, so Box2D may be spared it for now.
+  void PushPose(Collider& c, bool mayHold);
+  void SetDynamic(Collider& c, bool dynamic);
+  void EnableBody(Collider& c);
+  const b2BroadPhase& Tree() const;
   void Deliver();
   void DeliverTo(size_t index, bool toA);
   static void Scrub(std::vector<ContactEvent>& events, const Collider& c);
@@ -71,6 +81,8 @@ class PhysicsWorld {
   ContactRecorder recorder_;
   std::vector<Collider*> colliders_;
   std::vector<uint64_t> changed_;  // one bit per entry of colliders_: look at it on the next pass
+  std::vector<Collider*> movers_;  // colliders with dynamic bodies
+  HeldPoses held_;
   std::vector<ContactEvent> delivering_;
   PhysicsStats stats_;
   bool inDelivery_ = false;  // handlers are running; a nested pass would lose events

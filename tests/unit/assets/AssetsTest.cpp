@@ -10,11 +10,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/render/backend/SvgHeader.h"
 
 namespace fs = std::filesystem;
 
@@ -97,6 +100,20 @@ TEST_P(AssetsSprite, RasterisesToAPictureWithShape) {
   if (name != "pixel" && name.rfind("shadow_", 0) != 0) {
     EXPECT_TRUE(census.varied) << "all one colour";
   }
+}
+
+// The game reads a picture's size from its <svg> tag instead of rasterising it once to learn it.
+TEST_P(AssetsSprite, DeclaresTheSizeTheLoaderGivesIt) {
+  std::optional<Vec2> declared = SvgHeader::DeclaredSize(ReadText(GetParam()));
+  ASSERT_TRUE(declared.has_value()) << "width and height in whole pixels";
+  SDL_RWops* rw = SDL_RWFromFile(GetParam().string().c_str(), "rb");
+  ASSERT_NE(rw, nullptr);
+  SDL_Surface* surface = IMG_LoadSVG_RW(rw);
+  SDL_RWclose(rw);
+  ASSERT_NE(surface, nullptr) << IMG_GetError();
+  EXPECT_EQ(declared->x, static_cast<float>(surface->w));
+  EXPECT_EQ(declared->y, static_cast<float>(surface->h));
+  SDL_FreeSurface(surface);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, AssetsSprite, testing::ValuesIn(FilesIn(kContent / "sprites", ".svg")),

@@ -71,6 +71,20 @@ TEST_F(StartScreenScene, LogoFadesInHoldsForTwoSecondsAndFadesOut) {
   EXPECT_EQ(Active(), "AGB");
 }
 
+// The settings object outlives the start screen it fades; loading the start screen onto
+// itself removes the logo it was fading.
+TEST_F(StartScreenScene, StartScreenLoadedAgainFadesItsNewLogo) {
+  GameSettings::ResetState();
+  Load("Startscreen");
+  RunSeconds(0.25f);
+  Load("Startscreen");
+  RunSeconds(0.25f);
+  EXPECT_EQ(Active(), "Startscreen");
+  EXPECT_GT(LogoAlpha(), 0.3f);
+  RunSeconds(3.0f);
+  EXPECT_EQ(Active(), "AGB");
+}
+
 TEST_F(StartScreenScene, PersistentObjectsCarryTheirComponents) {
   GameSettings::ResetState();
   Load("Startscreen");

@@ -11,6 +11,7 @@
 #include "platform/core/Paths.h"
 #include "platform/render/backend/GlowBlit.h"
 #include "platform/render/backend/SoftwareBlit.h"
+#include "platform/render/backend/SvgHeader.h"
 
 namespace {
 bool IsSoftware(SDL_Renderer* renderer) {
@@ -200,6 +201,10 @@ Vec2 SpriteCache::NaturalSize(const std::string& name) {
   if (auto it = naturalSizes_.find(name); it != naturalSizes_.end()) return it->second;
   Vec2 size{};
   if (std::optional<std::string> svg = ReadSvg(name)) {
+    if (std::optional<Vec2> declared = SvgHeader::DeclaredSize(*svg)) {
+      naturalSizes_[name] = *declared;  // no rasterising just to learn the size
+      return *declared;
+    }
     SDL_RWops* mem = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
     if (SDL_Surface* s = IMG_LoadSVG_RW(mem)) {
       size = {static_cast<float>(s->w), static_cast<float>(s->h)};

@@ -100,6 +100,22 @@ TEST_F(AudioSystemTest, MusicDecodesOnTheSideAndStartsOnceItIsIn) {
   EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+// The program's last stop: nothing plays on, the device stays open for the process's end.
+TEST_F(AudioSystemTest, SilencingForExitStopsEverySoundAndKeepsTheDevice) {
+  ASSERT_TRUE(AudioSystem::Init(false));
+  auto* tick = scene.CreateObject("Tick").AddComponent<AudioSource>();
+  tick->SetClip("tick");
+  tick->loop = true;
+  tick->Play();
+  tick->Update();
+  ASSERT_EQ(Mix_Playing(-1), 1);
+  AudioSystem::SilenceForExit();
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  AudioSystem::Shutdown();  // a later stop still closes it
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
 // A clip dropped while it still decodes stops the decoding and frees what it had.
 TEST_F(AudioSystemTest, ShutdownWhileMusicDecodesLeavesNothingBehind) {
   audio_files::WriteWav(content / "music" / "long.wav", 22050, 22050 * 20);

@@ -2,6 +2,8 @@
 // writes for the whole report at once, key order and indentation included.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "../core/CoreTestSupport.h"
@@ -67,6 +69,26 @@ TEST_P(ReportTest, StreamedTextIsTheLibrarysTextOfTheWholeReport) {
   std::ostringstream streamed;
   Report::WriteTo(streamed, 42);
   EXPECT_EQ(streamed.str(), Report::Build(42).dump(1));
+}
+
+// A content name or a logged line with bytes that are not UTF-8 must not stop the report.
+TEST_F(ReportTest, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+  SceneManager::Instance().SetBuilder([](const std::string&, Scene& scene) {
+    scene.CreateObject("Sign\xff").tag = "\xc3";
+    return true;
+  });
+  ASSERT_TRUE(SceneManager::Instance().LoadSceneNow("Reported"));
+  Log::Warning("half a letter: \xe2\x9c");
+  std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "tapway_report_utf8.json";
+
+  ASSERT_TRUE(Report::Write(file, 1));
+  std::ifstream in(file);
+  json written = json::parse(in);
+  std::filesystem::remove(file);
+  ASSERT_EQ(written["objects"].size(), 1u);
+  EXPECT_EQ(written["objects"][0]["name"], "Sign\uFFFD");
+  EXPECT_EQ(written["objects"][0]["tag"], "\uFFFD");
+  EXPECT_NE(written["log"].dump().find("half a letter: \uFFFD"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, ReportTest,
