@@ -221,6 +221,21 @@ TEST_F(InterfaceTemplate, MissingWidgetIsNamed) {
   }
 }
 
+// Every level the game ships looks composed: no element under the buttons,
+// outside the playfield or drawn over another.
+TEST(ShippedLevels, HaveNoCompositionFault) {
+  std::string faults;
+  int levels = 0;
+  for (const char* mode : {"sp", "coop"})
+    for (const auto& f : fs::directory_iterator(fs::path(TAPWAY_LEVELS_DIR) / mode))
+      if (f.path().extension() == ".json") {
+        ++levels;
+        faults += Report(Composition().Check(ReadDescription(f.path(), kLookTemplates), f.path().string()));
+      }
+  EXPECT_EQ(levels, 550);
+  EXPECT_EQ(faults, "");
+}
+
 // The tool prints one line per fault and ends with exit 1.
 TEST(LevelCompositionTool, ReportsAFaultAndExitsWithOne) {
   fs::path dir = fs::temp_directory_path() / ("tapway_looks_" + std::to_string(::getpid()));
