@@ -27,7 +27,8 @@ def adjust_plan(plan, n, kinds, opts, rng):
     breather = (n - lo) % 5 == 4
     arrivals = opts.get("arrivals", [])
     intro = next((a for a in arrivals if a[1] <= n <= a[2]), None)
-    beats_n = 5 + int(round(3 * pos)) + (rng.random() < 0.5) - (2 if breather else 0)
+    base, rise = opts.get("beats", (5, 3))
+    beats_n = base + int(round(rise * pos)) + (rng.random() < 0.5) - (2 if breather else 0)
     if intro:
         kind = intro[0]
         plan["beats"] = [kind if i % 2 == 0 else "tap" for i in range(max(3, beats_n - 1))]
@@ -50,7 +51,8 @@ def adjust_plan(plan, n, kinds, opts, rng):
     tight = 0.6 + 0.4 * pos - (0.3 if breather else 0)
     plan["clearance"] = round(0.45 - 0.25 * tight, 2)
     plan["hazards"] = 2 + int(round(2 * tight))
-    plan["min_actions"] = 3 + int(2 * pos)
+    least, more = opts.get("min_actions", (3, 2))
+    plan["min_actions"] = 3 + int(2 * pos) if breather or intro else least + int(more * pos)
     plan["no_shortcuts"] = True
     plan["drag"] = False  # a launch from anywhere across the bottom finds ways round too many actions
     plan["lanes"] = int(round(4 * tight))
@@ -62,7 +64,17 @@ def adjust_plan(plan, n, kinds, opts, rng):
     plan["requires"] = sorted({MECHANIC.get(b, campaign.KIND_MECHANIC.get(b)) for b in used} |
                               ({"obstacle"} if plan["obstacles"] else set()))
     plan["water_chapter"] = True
+    if opts.get("every_action_needed"):
+        needs_every_action(plan, breather or intro is not None)
     return plan
+
+
+def needs_every_action(plan, easy):
+    """The solver's fewest-action win must take every action of the level's own solution (one fewer
+    in a breather or a first look at something new), and no play that stops acting early wins:
+    otherwise the elements it passes by are only scenery."""
+    plan["solver_ways"] = 1 if easy else 0
+    plan["close_prefixes"] = not easy
 
 
 MECHANIC = {"jelly": "jelly", "jelly_fast": "jelly", "light": "light_orb", "water": "water",
