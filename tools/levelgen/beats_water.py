@@ -44,7 +44,8 @@ def adjust_plan(plan, n, kinds, opts, rng):
         plan["beats"] = [rng.choice(kinds) for _ in range(beats_n)]
         if rng.random() < 0.5:
             plan["beats"].insert(rng.randint(0, len(plan["beats"])), "light")
-    plan["screens"] = 1 if breather or intro else 2 + (pos > 0.5 and rng.random() < 0.5)
+    tall_from = opts.get("tall_from_position", 0.5)
+    plan["screens"] = 1 if breather or intro else 2 + (pos > tall_from and rng.random() < 0.5 + 0.5 * (tall_from < 0.5))
     if any(k.startswith("water") for k in plan["beats"]):
         plan["screens"] = max(plan["screens"], 2)  # a pool takes two units of height
     plan["beats"] += [rng.choice(kinds) if not intro else "tap" for _ in range(2 * (plan["screens"] - 1))]
@@ -56,7 +57,8 @@ def adjust_plan(plan, n, kinds, opts, rng):
     plan["no_shortcuts"] = True
     plan["drag"] = False  # a launch from anywhere across the bottom finds ways round too many actions
     plan["lanes"] = int(round(4 * tight))
-    plan["lane_clearance"] = round(0.4 - 0.12 * tight, 2)
+    wide, narrower = opts.get("lane_clearance", (0.4, 0.12))
+    plan["lane_clearance"] = round(wide - narrower * tight, 2)
     plan["obstacles"] = 0.0 if n < opts.get("obstacles_from", 999) else (1.0 if intro and intro[0] == "obstacle" else 0.4)
     plan["events"] = n >= opts.get("events_from", 999) and (intro is None or intro[0] == "event")
     plan["ambient"] = n >= opts.get("ambient_from", 999)
