@@ -128,7 +128,7 @@ CHAPTERS = [
     (401, 450, "water, turning obstacles, events", ["tap", "water", "swipe", "jelly", "water_fast", "automatic",
                                                      "swipe_sticky", "rotating", "spintop", "fast"],
      {"water": True, "range": (401, 450), "arrivals": [("water", 402, 404), ("obstacle", 405, 407), ("event", 408, 410)],
-      "ambient_from": 401, "obstacles_from": 405, "events_from": 408, "beats": (7, 4), "min_actions": (5, 3),
+      "ambient_from": 401, "obstacles_from": 405, "events_from": 408, "beats": (7, 4), "min_actions": (4, 2),
       "tall_from_position": 0.25, "lane_clearance": (0.38, 0.16),
       "every_action_needed": True}),
     (451, 510, "the last chapter", ["tap", "swipe", "automatic", "swipe_sticky", "rotating", "spintop", "fast",
