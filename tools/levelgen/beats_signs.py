@@ -51,8 +51,23 @@ def arrive(plan, n, opts, kinds, rng):
         plan["screens"] = max(plan["screens"], 2)  # room for the longer rhythms late in the chapter
     if opts.get("walls_from") and n >= opts["walls_from"] and n % 2 == 1:
         plan["walls"] = True
+    if opts.get("climb"):
+        climb(plan, n, opts["climb"], (n - lo) % 5 == 4, rng)
     used = sorted(set(x for x in beats if x != "rest"))
     plan["requires"] = sorted(set(campaign.KIND_MECHANIC[x] for x in used))
+
+
+def climb(plan, n, shape, breather, rng):
+    """Taller levels with longer rhythms: from `from` on, a level that is neither a breather nor the
+    first showing of a sign is `screens` screens tall (one more from `higher`), and every screen above
+    the first adds `per_screen` beats of the kinds that ask for actions. Without the room, the ways
+    round the extra signs could not be closed and the solver would leave them out."""
+    if breather or plan.get("must") or n < shape["from"]:
+        return
+    screens = shape["screens"] + (1 if n >= shape["higher"] and n % 2 == 0 else 0)
+    extra = [rng.choice(shape["kinds"]) for _ in range(shape["per_screen"] * (screens - 1))]
+    plan["screens"] = max(plan["screens"], screens)
+    plan["beats"] = list(plan["beats"]) + extra
 
 
 # ---------------------------------------------------------------- helpers
