@@ -59,13 +59,16 @@ def arrive(plan, n, opts, kinds, rng):
 
 
 def climb(plan, n, shape, breather, rng):
-    """Taller levels with longer rhythms: from `from` on, a level that is neither a breather nor the
-    first showing of a sign is `screens` screens tall (one more from `higher`), and every screen above
-    the first adds `per_screen` beats of the kinds that ask for actions. Without the room, the ways
+    """Taller levels with longer rhythms: from `from` on, a level that is not the first showing of a
+    sign is `screens` screens tall (one more for even levels from `higher`), and every screen above the
+    first adds `per_screen` beats of the kinds that ask for actions, but in the breathers. Without the room, the ways
     round the extra signs could not be closed and the solver would leave them out."""
     if plan.get("must") and plan["beats"].count("placeholder") > 2:
         plan["screens"] = max(plan["screens"], 2)  # three loops and their guards do not fit on one screen
-    if breather or plan.get("must") or n < shape["from"]:
+    if plan.get("must") or n < shape["from"]:
+        return
+    if breather:
+        plan["screens"] = max(plan["screens"], 2)  # as few beats, with room to close their ways round
         return
     screens = shape["screens"] + (1 if n >= shape["higher"] and n % 2 == 0 else 0)
     extra = [rng.choice(shape["kinds"]) for _ in range(shape["per_screen"] * (screens - 1))]
