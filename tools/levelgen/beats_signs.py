@@ -67,13 +67,17 @@ def climb(plan, n, shape, breather, rng):
         plan["screens"] = max(plan["screens"], 2)  # three loops and their guards do not fit on one screen
     if plan.get("must") or n < shape["from"]:
         return
+    # a rest's orb lies where the next turn would go, at the end of a sideways stretch
+    beats = [x for x in plan["beats"] if x != "rest"]
     if breather:
         plan["screens"] = max(plan["screens"], 2)  # as few beats, with room to close their ways round
-        return
-    screens = shape["screens"] + (1 if n >= shape["higher"] and n % 2 == 0 else 0)
-    extra = [rng.choice(shape["kinds"]) for _ in range(shape["per_screen"] * (screens - 1))]
-    plan["screens"] = max(plan["screens"], screens)
-    plan["beats"] = list(plan["beats"]) + extra
+    else:
+        screens = shape["screens"] + (1 if n >= shape["higher"] and n % 2 == 0 else 0)
+        plan["screens"] = max(plan["screens"], screens)
+        beats += [rng.choice(shape["kinds"]) for _ in range(shape["per_screen"] * (screens - 1))]
+    if beats[-1] == "spinning":
+        beats.append("tap")  # a spinning sign lets go at an angle: a sign after it leads the way out
+    plan["beats"] = beats
 
 
 # ---------------------------------------------------------------- helpers
