@@ -75,9 +75,11 @@ def climb(plan, n, shape, breather, rng):
         screens = shape["screens"] + (1 if n >= shape["higher"] and n % 2 == 0 else 0)
         plan["screens"] = max(plan["screens"], screens)
         beats += [rng.choice(shape["kinds"]) for _ in range(shape["per_screen"] * (screens - 1))]
+        plan["clearance"] = round(plan["clearance"] * shape["clearance"], 2)  # spikes nearer the way
     if beats[-1] == "spinning":
         beats.append("tap")  # a spinning sign lets go at an angle: a sign after it leads the way out
     plan["beats"] = beats
+    plan["sweep_tracks"] = True  # more signs to a screen: none on the track of a shuttling one
 
 
 # ---------------------------------------------------------------- helpers

@@ -122,7 +122,7 @@ CHAPTERS = [
     (301, 350, "automatic signs, placeholders, walls", ["automatic", "tap", "placeholder", "moving", "spinning",
                                                         "swipe_move", "shuttle", "swipe"],
      {"new": "automatic", "arrive": [(304, "placeholder")], "walls_from": 307, "tall_from": 318, "more": 2,
-      "no_shortcuts": True, "climb": {"from": 307, "screens": 2, "higher": 336, "per_screen": 3,
+      "no_shortcuts": True, "climb": {"from": 307, "screens": 2, "higher": 336, "per_screen": 3, "clearance": 0.7,
                                       "kinds": ["placeholder", "placeholder", "moving", "spinning", "tap",
                                                 "swipe", "shuttle", "swipe_move"]}}),
     (351, 400, "jellies and light orbs", ["swipe_sticky", "jelly", "automatic", "swipe", "tap", "jelly_fast", "spintop"],

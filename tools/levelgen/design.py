@@ -230,6 +230,7 @@ class Builder:
         self.last_id = None     # the element the character last acted on
         self.passable = set()   # elements the way may run through: teleporter targets, keys
         self.spare_buttons = False  # keep the first screen's top corners free for the interface's buttons
+        self.sweep_tracks = False   # a new element keeps clear of the whole track of a moving sign
         self.who = who
 
     # -- runs
@@ -280,7 +281,7 @@ class Builder:
             x, y = t[i][c], t[i][c + 1]
             if abs(x) > xlim or not self.y_ok(y):
                 continue
-            if not clear_of(x, y, self.desc["elements"], elements_dist):
+            if not clear_of(x, y, self.laid_out(), elements_dist):
                 continue
             if self.spare_buttons and under_buttons(x, y):
                 continue
@@ -291,6 +292,11 @@ class Builder:
                 continue
             return x, y, i, t
         return None
+
+    def laid_out(self):
+        if not self.sweep_tracks:
+            return self.desc["elements"]
+        return [dict(e, at=list(p)) for e in self.desc["elements"] for p in beats_signs.track_points(e)]
 
     def window_of(self, e, half):
         r = self.trace()
@@ -775,6 +781,7 @@ def generate(game, plan, seed):
                      walls=plan.get("walls", False))
     b = Builder(game, desc, rng)
     b.spare_buttons = bool(plan.get("no_shortcuts")) and screens > 1
+    b.sweep_tracks = bool(plan.get("sweep_tracks"))
     b.actions.append(launch(sx, 0.0))
     b.last = b.actions[0]["frame"] + b.actions[0]["hold"]
     heading = "Up"
