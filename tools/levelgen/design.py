@@ -274,6 +274,8 @@ class Builder:
         c = self.col()
         gaps = list(range(gap_lo, gap_hi + 1, 3))
         self.rng.shuffle(gaps)
+        if self.sweep_tracks:
+            gaps += list(range(gap_hi + 3, gap_hi + 81, 3))  # further on, past the buttons' height
         for g in gaps:
             i = self.last + g
             if i >= len(t) or t[i][c] is None:
@@ -285,6 +287,8 @@ class Builder:
                 continue
             if self.spare_buttons and under_buttons(x, y):
                 continue
+            if self.sweep_tracks and self.spare_buttons and self.turns_into_buttons(t, i):
+                continue
             if not path_clear(t, self.last + 4, i - 12, self.desc["elements"], {self.last_id} | self.passable, c):
                 continue
             # never where the character has already been
@@ -292,6 +296,11 @@ class Builder:
                 continue
             return x, y, i, t
         return None
+
+    def turns_into_buttons(self, t, i):
+        """A turn on the way up at the height of the buttons would send the character sideways under them."""
+        hx, hy = heading_of(t, i, self.col())
+        return abs(hy) > abs(hx) and 3.95 - 0.9 < t[i][self.col() + 1] < 5.9 + 0.45
 
     def laid_out(self):
         if not self.sweep_tracks:
