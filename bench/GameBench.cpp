@@ -22,8 +22,17 @@ namespace fs = std::filesystem;
 namespace {
 constexpr float kStep = 1.0f / 60.0f;
 
-// The fixtures in tests/scenes with their recorded input; the largest first.
-const char* const kLevels[] = {"SignWallsLevel", "SignMovingLevel", "ContactWaterLevel"};
+struct PlayedLevel {
+  const char* scene;
+  const char* input;
+};
+
+// The fixtures in tests/scenes with their recorded input, the largest first; then the
+// campaign level with the most objects, played with its solution.
+const PlayedLevel kLevels[] = {{"SignWallsLevel", TAPWAY_TEST_SCENES "/SignWallsLevel.input"},
+                               {"SignMovingLevel", TAPWAY_TEST_SCENES "/SignMovingLevel.input"},
+                               {"ContactWaterLevel", TAPWAY_TEST_SCENES "/ContactWaterLevel.input"},
+                               {"Level386", TAPWAY_LEVELS_DIR "/sp/386.input"}};
 
 void StartGame(bool drawing, const std::string& level) {
   StartFixtureGame(level, drawing);
@@ -31,8 +40,8 @@ void StartGame(bool drawing, const std::string& level) {
 }
 
 // Plays the level's recorded input up to `frames`, so timed frames see the character under way.
-void PlayInto(InputReplayer& replayer, const std::string& level, int frames) {
-  replayer.Load(fs::path(TAPWAY_TEST_SCENES) / (level + ".input"));
+void PlayInto(InputReplayer& replayer, const PlayedLevel& level, int frames) {
+  replayer.Load(fs::path(level.input));
   replayer.Attach();
   for (int i = 0; i < frames; ++i) Engine::Frame(kStep);
 }
@@ -41,17 +50,18 @@ void PlayInto(InputReplayer& replayer, const std::string& level, int frames) {
 // is among the level's elements: the level starts again every `kWindow` frames.
 void LevelFrames(benchmark::State& state, bool drawing) {
   constexpr int kLead = 40, kWindow = 120;
-  std::string level = kLevels[state.range(0)];
+  const PlayedLevel& played = kLevels[state.range(0)];
+  std::string level = played.scene;
   StartGame(drawing, level);
   InputReplayer replayer;
-  PlayInto(replayer, level, kLead);
+  PlayInto(replayer, played, kLead);
   int frame = 0;
   for (auto _ : state) {
     if (frame == kWindow) {
       state.PauseTiming();
       replayer.Detach();
       SceneManager::Instance().LoadSceneNow(level);
-      PlayInto(replayer, level, kLead);
+      PlayInto(replayer, played, kLead);
       frame = 0;
       state.ResumeTiming();
     }
@@ -134,8 +144,8 @@ void BM_ShippedSceneRestarts(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(BM_LevelFrameDrawn)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LevelFrameNoDraw)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrameDrawn)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrameNoDraw)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelRestart)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShippedSceneRestarts)->Iterations(1)->Unit(benchmark::kMillisecond);
 

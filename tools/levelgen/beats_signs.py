@@ -28,8 +28,8 @@ def _design():
 def arrive(plan, n, opts, kinds, rng):
     """Mechanics that arrive inside a chapter: the first three levels after an arrival show the new
     sign alone between tap signs; before its arrival a kind is not drawn at all. `more` beats raise
-    the chapter's difficulty (not in the breathers); walls stand in every other level from
-    `walls_from` on."""
+    the chapter's difficulty (not in the breathers), `tall_beats` more fill the second screen of a
+    level made tall from `tall_from` on; walls stand in every other level from `walls_from` on."""
     import campaign
     lo = campaign.chapter_of(n)[1][0]
     arrivals = opts.get("arrive", [])
@@ -46,10 +46,15 @@ def arrive(plan, n, opts, kinds, rng):
         beats = [x if x == "rest" or x not in later else rng.choice(pool) for x in beats]
         if (n - lo) % 5 != 4 and not plan.get("must"):
             beats += [rng.choice(pool) for _ in range(opts.get("more", 0))]
-    plan["beats"] = beats
     plan["close_prefixes"] = True
     if opts.get("tall_from") and n >= opts["tall_from"] and n % 3 and not plan.get("must"):
         plan["screens"] = max(plan["screens"], 2)  # room for the longer rhythms late in the chapter
+        if (n - lo) % 5 != 4:
+            beats += [rng.choice(pool) for _ in range(opts.get("tall_beats", 0))]  # and the rhythm fills it
+        plan["leap_buttons"] = bool(opts.get("tall_beats"))
+    if opts.get("tall_beats"):
+        plan["solver_ways"] = 0  # spikes on every way the solver wins with fewer actions than the level's
+    plan["beats"] = beats
     if opts.get("walls_from") and n >= opts["walls_from"] and n % 2 == 1:
         plan["walls"] = True
     if opts.get("climb"):

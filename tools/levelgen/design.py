@@ -230,6 +230,7 @@ class Builder:
         self.last_id = None     # the element the character last acted on
         self.passable = set()   # elements the way may run through: teleporter targets, keys
         self.spare_buttons = False  # keep the first screen's top corners free for the interface's buttons
+        self.leap_buttons = False   # and then look further along the way rather than give the beat up
         self.sweep_tracks = False   # a new element keeps clear of the whole track of a moving sign
         self.who = who
 
@@ -274,7 +275,9 @@ class Builder:
         c = self.col()
         gaps = list(range(gap_lo, gap_hi + 1, 3))
         self.rng.shuffle(gaps)
-        if self.sweep_tracks:
+        if self.leap_buttons:
+            gaps += list(range(gap_hi + 3, gap_hi + 61, 3))  # further on: the buttons cover much of the way
+        elif self.sweep_tracks:
             gaps += list(range(gap_hi + 3, gap_hi + 81, 3))  # further on, past the buttons' height
         for g in gaps:
             i = self.last + g
@@ -790,6 +793,7 @@ def generate(game, plan, seed):
                      walls=plan.get("walls", False))
     b = Builder(game, desc, rng)
     b.spare_buttons = bool(plan.get("no_shortcuts")) and screens > 1
+    b.leap_buttons = b.spare_buttons and plan.get("leap_buttons", False)
     b.sweep_tracks = bool(plan.get("sweep_tracks"))
     b.actions.append(launch(sx, 0.0))
     b.last = b.actions[0]["frame"] + b.actions[0]["hold"]
