@@ -116,7 +116,7 @@ CHAPTERS = [
                                      "key"], {"tall": True, "new": "key", "barrier": True, "no_shortcuts": True, "enemies_from": 226}),
     (251, 275, "swipe and swipe-moving signs, moving signs", ["swipe", "swipe_move", "tap", "moving"],
      {"arrive": [(253, "swipe_move"), (263, "moving")], "more": 2, "tall_from": 256, "tall_beats": 3,
-      "no_shortcuts": True}),
+      "tighter": 0.15, "no_shortcuts": True}),
     (276, 300, "spinning signs, signs on a track", ["swipe_move", "moving", "spinning", "tap", "sticky", "fast",
                                                    "shuttle", "swipe"],
      {"arrive": [(276, "spinning"), (286, "shuttle")], "more": 2, "tall_from": 279, "tall_beats": 3,
