@@ -904,6 +904,8 @@ def generate(game, plan, seed):
             return None
         if not finish(game, desc, b.actions):
             return None
+    if plan.get("pinch") and beats_water.pinch(game, desc, b.actions, rng, plan["pinch"]) and not finish(game, desc, b.actions):
+        return None
     return desc, b.actions
 
 
