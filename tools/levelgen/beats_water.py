@@ -62,7 +62,25 @@ def adjust_plan(plan, n, kinds, opts, rng):
     plan["requires"] = sorted({MECHANIC.get(b, campaign.KIND_MECHANIC.get(b)) for b in used} |
                               ({"obstacle"} if plan["obstacles"] else set()))
     plan["water_chapter"] = True
+    if opts.get("harder") and not intro:
+        harder(plan, opts["harder"], pos, breather, kinds, rng)
     return plan
+
+
+def harder(plan, more, pos, breather, kinds, rng):
+    """Longer rhythms on taller levels, a lane after every action, and spikes on the ways the solver
+    finds round the elements, so that its fewest-action win is close to the level's own solution.
+    Breathers get a little of it."""
+    extra = 1 if breather else more + int(round(2 * pos))
+    action_kinds = [k for k in kinds if k not in ("automatic", "light")]
+    plan["beats"] += [rng.choice(action_kinds) for _ in range(extra)]
+    if not breather:
+        plan["screens"] = max(plan["screens"], 2 + (pos > 0.45))
+        plan["beats"] += [rng.choice(kinds) for _ in range(2 * (plan["screens"] - 2))]
+    plan["lanes"] = len(plan["beats"]) if not breather else 2
+    plan["lane_clearance"] = round(0.36 - 0.08 * pos, 2) if not breather else 0.36
+    plan["min_actions"] = 4 + int(3 * pos) if not breather else 3
+    plan["solver_ways"] = 1 if breather else 2  # the solver may win with this many actions fewer, no more
 
 
 MECHANIC = {"jelly": "jelly", "jelly_fast": "jelly", "light": "light_orb", "water": "water",
@@ -102,7 +120,8 @@ def jelly(b, kind, heading, gap):
         if not b.sign("tap", new, gap):
             return None
         heading = new
-        b.passable.add(b.last_id)  # the way back runs over the sign again
+    if b.last_id:
+        b.passable.add(b.last_id)  # the way back runs over the sign that turned it sideways
     s = 1 if heading == "Right" else -1
     t = b.trace()["trace"]
     i0 = min(b.last + 1, len(t) - 1)
