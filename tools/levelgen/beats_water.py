@@ -72,7 +72,7 @@ def harder(plan, more, pos, breather, kinds, rng):
     finds round the elements; a layout is kept once the solver proves it at least as hard as
     `proof_floor` (else the hardest proven one). Breathers get a little of it."""
     extra = 1 if breather else more + int(round(2 * pos))
-    action_kinds = [k for k in kinds if k not in ("automatic", "light")]
+    action_kinds = [k for k in kinds if k not in ("automatic", "light", "jelly", "jelly_fast")]  # a jelly is no action
     plan["beats"] += [rng.choice(action_kinds) for _ in range(extra)]
     if not breather:
         plan["screens"] = max(plan["screens"], 2 + (pos > 0.45))
@@ -175,6 +175,7 @@ def light_orb(b, gap):
     if e:
         e["template"] = "orb_light"
         e["id"] = "L" + e["id"][1:]
+        b.passable.add(e["id"])  # taken on the way: the way on runs through it
     return e
 
 
