@@ -1113,7 +1113,8 @@ def work(args):
                     if got and plan.get("close_prefixes") and not beats_signs.solver_agrees(game, *got):
                         got = None  # the solver wins it with fewer actions: some element is left out
                     if got and not (keeps_margin(game, got[0], got[1]) and keeps_noise(game, got[0], got[1])):
-                        fallback = fallback or got  # wins, but only on the exact frames
+                        if not plan.get("robust_only"):
+                            fallback = fallback or got  # wins, but only on the exact frames
                         got = None
                     if got:
                         break
