@@ -325,9 +325,9 @@ def shape_plan(plan, n, rng, mechanic):
         must = ["enemy_vertical"]
     else:
         kinds = ["tap", "swipe", "automatic", "swipe_sticky", "rotating", "spintop", "fast", "sticky",
-                 "destructible", "teleporter", "hook", "spintop", "hook"]
+                 "destructible", "teleporter", "hook", "swipe_sticky", "hook"]
         beats = [rng.choice(kinds) for _ in range(beats_n)]
-        plan["tops"] = ["spintop_medium", "spintop_fast", "spintop_reverse"]
+        plan["tops"] = ["spintop_medium", "spintop_medium", "spintop_reverse"]  # a fast top makes every earlier action razor-thin
         extra = (n * 7) % 4  # one of the chapter's hazards in turn, all four in the last levels
         plan["laser"] = extra == 0 or n >= 506
         plan["enemies_vertical"] = 1 if extra == 1 or n >= 506 else 0
@@ -340,7 +340,7 @@ def shape_plan(plan, n, rng, mechanic):
     if screens == 1:
         beats = beats[:5 if "key" not in beats else 6]  # one screen holds no more turns
     if screens > 1 and n >= MIXED_FROM:
-        kinds = ["tap", "fast", "sticky", "swipe", "spintop", "hook", "rotating", "swipe_sticky"]
+        kinds = ["tap", "fast", "sticky", "swipe", "destructible", "hook", "rotating", "swipe_sticky"]
         beats += [rng.choice(kinds) for _ in range(TURNS_PER_SCREEN * (screens - 1))]
     elif screens > 1:
         beats += ["tap"] * (TURNS_PER_SCREEN * (screens - 1))
@@ -351,13 +351,14 @@ def shape_plan(plan, n, rng, mechanic):
     if plan.get("laser"):
         plan["clearance"] = round(plan["clearance"] + ENLARGED_R - CHAR_R, 2)
     plan["hazards"] = 2 if breather else 3 + int(round(2 * pos))
-    plan["min_actions"] = 2 if n < MIXED_FROM else 3 + int(round(3 * pos)) + (0 if breather else screens - 1)
+    plan["min_actions"] = 2 if n < MIXED_FROM else 3 + int(round(3 * pos))
     plan["no_shortcuts"] = True
     plan["requires_placed"] = True
     plan["solver_ways"] = 1 if breather else 2  # the solver may win with this many actions fewer, no more
     plan["solver_proof"] = True  # kept only when tools/solve proves it
     plan["far_side"] = True  # sideways turns head for the wider side
     plan["key_on_climb"] = True  # a key waits for a way up
+    plan["recover_up"] = True  # a beat that finds no room sideways becomes a turn up
     plan["teaches"] = []
     used = {b.replace("_alone", "") for b in beats if b not in ("rest",)}
     req = {mechanic[b] for b in used if b in mechanic}

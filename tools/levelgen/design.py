@@ -806,6 +806,9 @@ def generate(game, plan, seed):
                     ang = rng.choice([80, 90, 100])
                 if abs(x_now) > 0.8:
                     ang = 90 + (rng.uniform(8, 22) if x_now > 0 else -rng.uniform(8, 22))
+                elif plan.get("far_side"):  # out over the wider side of where the top will stand
+                    side = {"Left": -1, "Right": 1}.get(heading, x_now)
+                    ang = min(ang, 180 - ang) if side < 0 else max(ang, 180 - ang)
                 placed = b.spintop(beats_hook.top_template(plan, rng), ang, gap)
                 if placed:
                     heading = "Free"
@@ -841,6 +844,9 @@ def generate(game, plan, seed):
             if placed:
                 done += 1
                 break
+        if not placed and plan.get("recover_up") and heading in ("Right", "Left"):
+            if b.sign("tap", "Up", (min(gap[0], 14), gap[1])):
+                heading = "Up"  # a way up, so the beats after it still find room
     # the last stretch goes up
     if heading in ("Right", "Left"):
         t = b.trace()["trace"]
