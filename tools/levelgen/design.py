@@ -230,6 +230,8 @@ class Builder:
         self.last_id = None     # the element the character last acted on
         self.passable = set()   # elements the way may run through: teleporter targets, keys
         self.spare_buttons = False  # keep the first screen's top corners free for the interface's buttons
+        self.leap_buttons = False   # and then look further along the way rather than give the beat up
+        self.sweep_tracks = False   # a new element keeps clear of the whole track of a moving sign
         self.who = who
 
     # -- runs
@@ -273,6 +275,10 @@ class Builder:
         c = self.col()
         gaps = list(range(gap_lo, gap_hi + 1, 3))
         self.rng.shuffle(gaps)
+        if self.leap_buttons:
+            gaps += list(range(gap_hi + 3, gap_hi + 61, 3))  # further on: the buttons cover much of the way
+        elif self.sweep_tracks:
+            gaps += list(range(gap_hi + 3, gap_hi + 81, 3))  # further on, past the buttons' height
         for g in gaps:
             i = self.last + g
             if i >= len(t) or t[i][c] is None:
@@ -280,9 +286,11 @@ class Builder:
             x, y = t[i][c], t[i][c + 1]
             if abs(x) > xlim or not self.y_ok(y):
                 continue
-            if not clear_of(x, y, self.desc["elements"], elements_dist):
+            if not clear_of(x, y, self.laid_out(), elements_dist):
                 continue
             if self.spare_buttons and under_buttons(x, y):
+                continue
+            if self.sweep_tracks and self.spare_buttons and self.turns_into_buttons(t, i):
                 continue
             if not path_clear(t, self.last + 4, i - 12, self.desc["elements"], {self.last_id} | self.passable, c):
                 continue
@@ -291,6 +299,16 @@ class Builder:
                 continue
             return x, y, i, t
         return None
+
+    def turns_into_buttons(self, t, i):
+        """A turn on the way up at the height of the buttons would send the character sideways under them."""
+        hx, hy = heading_of(t, i, self.col())
+        return abs(hy) > abs(hx) and 3.95 - 0.9 < t[i][self.col() + 1] < 5.9 + 0.45
+
+    def laid_out(self):
+        if not self.sweep_tracks:
+            return self.desc["elements"]
+        return [dict(e, at=list(p)) for e in self.desc["elements"] for p in beats_signs.track_points(e)]
 
     def window_of(self, e, half):
         r = self.trace()
@@ -775,6 +793,8 @@ def generate(game, plan, seed):
                      walls=plan.get("walls", False))
     b = Builder(game, desc, rng)
     b.spare_buttons = bool(plan.get("no_shortcuts")) and screens > 1
+    b.leap_buttons = b.spare_buttons and plan.get("leap_buttons", False)
+    b.sweep_tracks = bool(plan.get("sweep_tracks"))
     b.actions.append(launch(sx, 0.0))
     b.last = b.actions[0]["frame"] + b.actions[0]["hold"]
     heading = "Up"
@@ -898,6 +918,8 @@ def generate(game, plan, seed):
             return None
         if not finish(game, desc, b.actions):
             return None
+    if plan.get("pinch") and beats_water.pinch(game, desc, b.actions, rng, plan["pinch"]) and not finish(game, desc, b.actions):
+        return None
     return desc, b.actions
 
 
