@@ -142,11 +142,64 @@ void BM_ShippedSceneRestarts(benchmark::State& state) {
                  figures[i].medianUs);
   Engine::Stop();
 }
+
+// A campaign level's solution, as the level tools write it: levels/sp/001.input, levels/coop/001.input.
+fs::path SolutionOf(const LevelScene& level) {
+  char file[16];
+  std::snprintf(file, sizeof file, "%03d.input", level.number);
+  return fs::path(TAPWAY_LEVELS_DIR) / (level.coop ? "coop" : "sp") / file;
+}
+
+// Every campaign level of the build list drawn at 1080x2340 while played with its solution:
+// the median CPU time of the frames 40 to 160 of the play (the character under way, as in
+// BM_LevelFrameDrawn), every level listed on stderr at the end, the dearest first.
+void BM_CampaignLevelsDrawn(benchmark::State& state) {
+  constexpr int kLead = 40, kTimed = 120;
+  StartGame(false, SceneName::mainMenu);
+  std::vector<std::string> scenes = SceneManager::Instance().BuildList();
+  Engine::Stop();
+  struct Figure {
+    double medianUs;
+    std::string scene;
+  };
+  std::vector<Figure> figures;
+  for (auto _ : state) {
+    figures.clear();
+    for (const std::string& scene : scenes) {
+      LevelScene level = LevelScene::Parse(scene);
+      if (!level.isLevel || !fs::exists(SolutionOf(level))) continue;
+      StartGame(true, scene);
+      std::string input = SolutionOf(level).string();
+      InputReplayer replayer;
+      PlayInto(replayer, {scene.c_str(), input.c_str()}, kLead);
+      std::vector<double> us;
+      for (int i = 0; i < kTimed; ++i) {
+        double start = ThreadCpuMicroseconds();
+        Engine::Frame(kStep);
+        us.push_back(ThreadCpuMicroseconds() - start);
+      }
+      replayer.Detach();
+      Engine::Stop();
+      std::sort(us.begin(), us.end());
+      figures.push_back({us[kTimed / 2], scene});
+    }
+  }
+  std::sort(figures.begin(), figures.end(),
+            [](const Figure& a, const Figure& b) { return a.medianUs > b.medianUs; });
+  double sum = 0;
+  for (const Figure& f : figures) sum += f.medianUs;
+  state.counters["levels"] = static_cast<double>(figures.size());
+  state.counters["slowest_us"] = figures.empty() ? 0.0 : figures.front().medianUs;
+  state.counters["mean_us"] = figures.empty() ? 0.0 : sum / static_cast<double>(figures.size());
+  state.SetLabel(figures.empty() ? "" : "slowest " + figures.front().scene);
+  for (const Figure& f : figures) std::fprintf(stderr, "| %s | %.0f µs |\n", f.scene.c_str(), f.medianUs);
+}
 }  // namespace
 
 BENCHMARK(BM_LevelFrameDrawn)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelFrameNoDraw)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelRestart)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShippedSceneRestarts)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CampaignLevelsDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

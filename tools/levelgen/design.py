@@ -801,8 +801,14 @@ def generate(game, plan, seed):
     beats = plan["beats"]
     active = [bt for bt in beats if bt != "rest"]
     done = 0
+    key_later = False
     for beat in beats:
         kind = beat if isinstance(beat, str) else beat[0]
+        if kind == "key" and plan.get("key_on_climb") and heading in ("Right", "Left"):
+            key_later = True  # a key on a sideways stretch takes the room the next turn needs
+            continue
+        if key_later and heading in ("Up", "Free") and b.key(rng.randint(12, 30)):
+            key_later = False
         if kind == "rest":
             if rng.random() < 0.6:
                 b.orb(rng.randint(10, 30))
@@ -820,6 +826,9 @@ def generate(game, plan, seed):
                     ang = rng.choice([80, 90, 100])
                 if abs(x_now) > 0.8:
                     ang = 90 + (rng.uniform(8, 22) if x_now > 0 else -rng.uniform(8, 22))
+                elif plan.get("far_side"):  # out over the wider side of where the top will stand
+                    side = {"Left": -1, "Right": 1}.get(heading, x_now)
+                    ang = min(ang, 180 - ang) if side < 0 else max(ang, 180 - ang)
                 placed = b.spintop(beats_hook.top_template(plan, rng), ang, gap)
                 if placed:
                     heading = "Free"
@@ -844,6 +853,8 @@ def generate(game, plan, seed):
                     new = "Right" if (x_now < -0.4 or (abs(x_now) <= 0.4 and rng.random() < 0.5)) else "Left"
                     if heading == "Free" and rng.random() < 0.4:
                         new = "Up"
+                    elif plan.get("far_side"):
+                        new = "Right" if x_now < 0 else "Left"  # the wider side: room for the turns after it
                 else:
                     new = "Up"
                 plain = "tap" if kind in ("teleporter", "hook", "hook_alone") else kind  # a jump or a shot only from a straight way
@@ -853,6 +864,9 @@ def generate(game, plan, seed):
             if placed:
                 done += 1
                 break
+        if not placed and plan.get("recover_up") and heading in ("Right", "Left"):
+            if b.sign("tap", "Up", (min(gap[0], 14), gap[1])):
+                heading = "Up"  # a way up, so the beats after it still find room
     # the last stretch goes up
     if heading in ("Right", "Left"):
         t = b.trace()["trace"]
@@ -904,6 +918,8 @@ def generate(game, plan, seed):
             return None
         if not finish(game, desc, b.actions):
             return None
+    if plan.get("pinch") and beats_water.pinch(game, desc, b.actions, rng, plan["pinch"]) and not finish(game, desc, b.actions):
+        return None
     return desc, b.actions
 
 
@@ -1112,6 +1128,8 @@ def work(args):
                         got = None  # too much like a level already made, or not laid out to be seen
                     if got and plan.get("close_prefixes") and not beats_signs.solver_agrees(game, *got):
                         got = None  # the solver wins it with fewer actions: some element is left out
+                    if got and plan.get("solver_proof") and not beats_hook.solver_proves(game, got[0]):
+                        got = None  # the solver's own proof of the level as it ships
                     if got and not (keeps_margin(game, got[0], got[1]) and keeps_noise(game, got[0], got[1])):
                         if not plan.get("robust_only"):
                             fallback = fallback or got  # wins, but only on the exact frames
