@@ -1,7 +1,12 @@
 #include "FixtureGame.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 
 #include "game/Bootstrap.h"
 #include "game/GameComponents.h"
@@ -11,6 +16,21 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlatformComponents.h"
 #include "state/GameSettings.h"
+
+namespace {
+// One folder per process, so that two benchmarks run side by side do not clear each other's
+// store; removed when the process ends (registered after the path exists, so it runs first).
+const std::filesystem::path& DataFolder() {
+  static const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("tapway_fixture_bench_data_" + std::to_string(getpid()));
+  static const bool removedAtExit = std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(DataFolder(), ignored);
+  }) == 0;
+  (void)removedAtExit;
+  return folder;
+}
+}  // namespace
 
 void StartFixtureGame(const std::string& level, bool drawing) {
   static bool registered = false;
@@ -26,7 +46,7 @@ void StartFixtureGame(const std::string& level, bool drawing) {
   setup.width = 1080;
   setup.height = 2340;
   setup.contentDir = TAPWAY_CONTENT_DIR;
-  std::filesystem::path data = std::filesystem::temp_directory_path() / "tapway_fixture_bench_data";
+  const std::filesystem::path& data = DataFolder();
   std::filesystem::remove_all(data);
   setup.dataDir = data.string();
   std::string error;

@@ -22,8 +22,17 @@ namespace fs = std::filesystem;
 namespace {
 constexpr float kStep = 1.0f / 60.0f;
 
-// The fixtures in tests/scenes with their recorded input; the largest first.
-const char* const kLevels[] = {"SignWallsLevel", "SignMovingLevel", "ContactWaterLevel"};
+struct PlayedLevel {
+  const char* scene;
+  const char* input;
+};
+
+// The fixtures in tests/scenes with their recorded input, the largest first; then the
+// campaign level with the most objects, played with its solution.
+const PlayedLevel kLevels[] = {{"SignWallsLevel", TAPWAY_TEST_SCENES "/SignWallsLevel.input"},
+                               {"SignMovingLevel", TAPWAY_TEST_SCENES "/SignMovingLevel.input"},
+                               {"ContactWaterLevel", TAPWAY_TEST_SCENES "/ContactWaterLevel.input"},
+                               {"Level386", TAPWAY_LEVELS_DIR "/sp/386.input"}};
 
 void StartGame(bool drawing, const std::string& level) {
   StartFixtureGame(level, drawing);
@@ -31,8 +40,8 @@ void StartGame(bool drawing, const std::string& level) {
 }
 
 // Plays the level's recorded input up to `frames`, so timed frames see the character under way.
-void PlayInto(InputReplayer& replayer, const std::string& level, int frames) {
-  replayer.Load(fs::path(TAPWAY_TEST_SCENES) / (level + ".input"));
+void PlayInto(InputReplayer& replayer, const PlayedLevel& level, int frames) {
+  replayer.Load(fs::path(level.input));
   replayer.Attach();
   for (int i = 0; i < frames; ++i) Engine::Frame(kStep);
 }
@@ -41,17 +50,18 @@ void PlayInto(InputReplayer& replayer, const std::string& level, int frames) {
 // is among the level's elements: the level starts again every `kWindow` frames.
 void LevelFrames(benchmark::State& state, bool drawing) {
   constexpr int kLead = 40, kWindow = 120;
-  std::string level = kLevels[state.range(0)];
+  const PlayedLevel& played = kLevels[state.range(0)];
+  std::string level = played.scene;
   StartGame(drawing, level);
   InputReplayer replayer;
-  PlayInto(replayer, level, kLead);
+  PlayInto(replayer, played, kLead);
   int frame = 0;
   for (auto _ : state) {
     if (frame == kWindow) {
       state.PauseTiming();
       replayer.Detach();
       SceneManager::Instance().LoadSceneNow(level);
-      PlayInto(replayer, level, kLead);
+      PlayInto(replayer, played, kLead);
       frame = 0;
       state.ResumeTiming();
     }
@@ -132,11 +142,64 @@ void BM_ShippedSceneRestarts(benchmark::State& state) {
                  figures[i].medianUs);
   Engine::Stop();
 }
+
+// A campaign level's solution, as the level tools write it: levels/sp/001.input, levels/coop/001.input.
+fs::path SolutionOf(const LevelScene& level) {
+  char file[16];
+  std::snprintf(file, sizeof file, "%03d.input", level.number);
+  return fs::path(TAPWAY_LEVELS_DIR) / (level.coop ? "coop" : "sp") / file;
+}
+
+// Every campaign level of the build list drawn at 1080x2340 while played with its solution:
+// the median CPU time of the frames 40 to 160 of the play (the character under way, as in
+// BM_LevelFrameDrawn), every level listed on stderr at the end, the dearest first.
+void BM_CampaignLevelsDrawn(benchmark::State& state) {
+  constexpr int kLead = 40, kTimed = 120;
+  StartGame(false, SceneName::mainMenu);
+  std::vector<std::string> scenes = SceneManager::Instance().BuildList();
+  Engine::Stop();
+  struct Figure {
+    double medianUs;
+    std::string scene;
+  };
+  std::vector<Figure> figures;
+  for (auto _ : state) {
+    figures.clear();
+    for (const std::string& scene : scenes) {
+      LevelScene level = LevelScene::Parse(scene);
+      if (!level.isLevel || !fs::exists(SolutionOf(level))) continue;
+      StartGame(true, scene);
+      std::string input = SolutionOf(level).string();
+      InputReplayer replayer;
+      PlayInto(replayer, {scene.c_str(), input.c_str()}, kLead);
+      std::vector<double> us;
+      for (int i = 0; i < kTimed; ++i) {
+        double start = ThreadCpuMicroseconds();
+        Engine::Frame(kStep);
+        us.push_back(ThreadCpuMicroseconds() - start);
+      }
+      replayer.Detach();
+      Engine::Stop();
+      std::sort(us.begin(), us.end());
+      figures.push_back({us[kTimed / 2], scene});
+    }
+  }
+  std::sort(figures.begin(), figures.end(),
+            [](const Figure& a, const Figure& b) { return a.medianUs > b.medianUs; });
+  double sum = 0;
+  for (const Figure& f : figures) sum += f.medianUs;
+  state.counters["levels"] = static_cast<double>(figures.size());
+  state.counters["slowest_us"] = figures.empty() ? 0.0 : figures.front().medianUs;
+  state.counters["mean_us"] = figures.empty() ? 0.0 : sum / static_cast<double>(figures.size());
+  state.SetLabel(figures.empty() ? "" : "slowest " + figures.front().scene);
+  for (const Figure& f : figures) std::fprintf(stderr, "| %s | %.0f µs |\n", f.scene.c_str(), f.medianUs);
+}
 }  // namespace
 
-BENCHMARK(BM_LevelFrameDrawn)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LevelFrameNoDraw)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrameDrawn)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrameNoDraw)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelRestart)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShippedSceneRestarts)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CampaignLevelsDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

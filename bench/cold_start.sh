@@ -9,15 +9,19 @@ shift $(( $# > 2 ? 2 : $# ))
 options=("$@")
 [ ${#options[@]} -gt 0 ] || options=(--scene MainMenu)
 times=$(mktemp)
+# GNU time gives the CPU time (to 10 ms); the wall time is read to the microsecond around it.
 for i in $(seq "$runs"); do
   data=$(mktemp -d)
-  SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} /usr/bin/time -f "%e %U %S" -a -o "$times" \
+  start=$(date +%s%N)
+  SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} /usr/bin/time -f "%U %S" -o "$times.cpu" \
     "$bin" --data-dir "$data" --frames 1 "${options[@]}" >/dev/null 2>&1
+  end=$(date +%s%N)
+  echo "$(( (end - start) / 1000 )) $(cat "$times.cpu")" >>"$times"
   rm -rf "$data"
 done
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
-wall=$(awk '{print int($1 * 1000)}' "$times" | median)
+wall=$(awk '{printf "%.1f\n", $1 / 1000}' "$times" | median)
 cpu=$(awk '{print int(($2 + $3) * 1000)}' "$times" | median)
-range=$(awk '{print int($1 * 1000)}' "$times" | sort -n | sed -n '1p;$p' | paste -sd' ')
+range=$(awk '{printf "%.1f\n", $1 / 1000}' "$times" | sort -n | sed -n '1p;$p' | paste -sd' ')
 echo "$runs runs: median $wall ms wall, $cpu ms CPU (wall from ${range/ / to })"
-rm -f "$times"
+rm -f "$times" "$times.cpu"

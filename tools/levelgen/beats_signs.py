@@ -14,6 +14,7 @@ TEMPLATES = {"swipe_move": "sign_swipe_move", "moving": "sign_moving_sticky", "s
 
 SIGN_HALF = 0.45
 FIELD_HALF = 1.85      # a sign's centre stays this far from the middle, its picture inside the playfield
+LOOP_GUARD = 1.1       # height above a placeholder loop that a spike over its corners needs
 VECTORS = {"Right": (1, 0), "Left": (-1, 0), "Up": (0, 1), "Down": (0, -1)}
 
 
@@ -27,8 +28,9 @@ def _design():
 def arrive(plan, n, opts, kinds, rng):
     """Mechanics that arrive inside a chapter: the first three levels after an arrival show the new
     sign alone between tap signs; before its arrival a kind is not drawn at all. `more` beats raise
-    the chapter's difficulty (not in the breathers); walls stand in every other level from
-    `walls_from` on."""
+    the chapter's difficulty (not in the breathers), `tall_beats` more fill the second screen of a
+    level made tall from `tall_from` on, `tighter` brings the spikes nearer the way (not in the
+    breathers); walls stand in every other level from `walls_from` on."""
     import campaign
     lo = campaign.chapter_of(n)[1][0]
     arrivals = opts.get("arrive", [])
@@ -45,14 +47,50 @@ def arrive(plan, n, opts, kinds, rng):
         beats = [x if x == "rest" or x not in later else rng.choice(pool) for x in beats]
         if (n - lo) % 5 != 4 and not plan.get("must"):
             beats += [rng.choice(pool) for _ in range(opts.get("more", 0))]
-    plan["beats"] = beats
     plan["close_prefixes"] = True
     if opts.get("tall_from") and n >= opts["tall_from"] and n % 3 and not plan.get("must"):
         plan["screens"] = max(plan["screens"], 2)  # room for the longer rhythms late in the chapter
+        if (n - lo) % 5 != 4:
+            beats += [rng.choice(pool) for _ in range(opts.get("tall_beats", 0))]  # and the rhythm fills it
+        plan["leap_buttons"] = bool(opts.get("tall_beats"))
+    if opts.get("tall_beats"):
+        plan["solver_ways"] = 0  # spikes on every way the solver wins with fewer actions than the level's
+    if opts.get("tighter") and (n - lo) % 5 != 4 and not plan.get("must"):
+        # one spike more and all of them nearer the way: a little less room for each action
+        plan["clearance"] = round(max(0.2, plan["clearance"] - opts["tighter"]), 2)
+        plan["hazards"] += 1
+    plan["beats"] = beats
     if opts.get("walls_from") and n >= opts["walls_from"] and n % 2 == 1:
         plan["walls"] = True
+    if opts.get("climb"):
+        climb(plan, n, opts["climb"], (n - lo) % 5 == 4, rng)
     used = sorted(set(x for x in beats if x != "rest"))
     plan["requires"] = sorted(set(campaign.KIND_MECHANIC[x] for x in used))
+
+
+def climb(plan, n, shape, breather, rng):
+    """Taller levels with longer rhythms: from `from` on, a level that is not the first showing of a
+    sign is `screens` screens tall (one more for even levels from `higher`), and every screen above the
+    first adds `per_screen` beats of the kinds that ask for actions, but in the breathers. Without the room, the ways
+    round the extra signs could not be closed and the solver would leave them out."""
+    if plan.get("must") and plan["beats"].count("placeholder") > 2:
+        plan["screens"] = max(plan["screens"], 2)  # three loops and their guards do not fit on one screen
+    if plan.get("must") or n < shape["from"]:
+        return
+    # a rest's orb lies where the next turn would go, at the end of a sideways stretch
+    beats = [x for x in plan["beats"] if x != "rest"]
+    if breather:
+        plan["screens"] = max(plan["screens"], 2)  # as few beats, with room to close their ways round
+    else:
+        screens = shape["screens"] + (1 if n >= shape["higher"] and n % 2 == 0 else 0)
+        plan["screens"] = max(plan["screens"], screens)
+        beats += [rng.choice(shape["kinds"]) for _ in range(shape["per_screen"] * (screens - 1))]
+        plan["clearance"] = round(plan["clearance"] * shape["clearance"], 2)  # spikes nearer the way
+    if beats[-1] == "spinning":
+        beats.append("tap")  # a spinning sign lets go at an angle: a sign after it leads the way out
+    plan["beats"] = beats
+    plan["sweep_tracks"] = True  # more signs to a screen: none on the track of a shuttling one
+    plan["robust_only"] = True   # a long rhythm won only on the exact frames would not be proven
 
 
 # ---------------------------------------------------------------- helpers
@@ -342,6 +380,8 @@ def placeholder(b, heading, gap, rng):
     h = round(rng.uniform(1.2, 1.6), 2)
     if w < 0.85 or 1.75 + side * x0 < 1.05 or not b.y_ok(y0 + h):
         return None
+    if y0 + h + LOOP_GUARD > b.top_y() - 2.0:
+        return None  # no room above the loop for the spikes that close the straight ways up out of it
     xp, x1 = x0 + side * w, x0 + 2 * side * w
     away, back = ("Right", "Left") if side > 0 else ("Left", "Right")
     d = _design()
@@ -363,7 +403,27 @@ def placeholder(b, heading, gap, rng):
             return _undo(b, mark)
         b.last, b.last_id = mid, e["id"]
     b.passable.add(first["id"])  # used up: the way back runs through its place
+    guard_loop(b, [(x0, y0 + h + 0.6), (x1, y0 + h + LOOP_GUARD)])
     return back
+
+
+def guard_loop(b, spots):
+    """Spikes on the straight ways up out of a loop, where a missed turn would climb free: over the
+    first sign, just over the loop's top line, and over the far corner. Kept only if the loop still goes round."""
+    d = _design()
+    guards = []
+    for x, y in spots:
+        if abs(x) > 1.95 or y > b.top_y() - 2.0 or d.under_buttons(x, y, 0.3):
+            continue
+        if not d.clear_of(x, y, b.desc["elements"], 1.0):
+            continue  # nearer a sign, clear_tracks would take it away again
+        n = max([int(e["id"][1:]) for e in b.desc["elements"] if e["id"].startswith("H")] + [0]) + 1
+        guards.append({"id": "H%02d" % n, "template": "obstacle_spikes", "at": [round(x, 3), round(y, 3)]})
+        b.desc["elements"].append(guards[-1])
+    r = b.game.play(b.desc, b.actions)
+    if r["outcome"] == "lost" and r["frames"] <= b.last + 40:
+        for g in guards:
+            b.desc["elements"].remove(g)
 
 
 # ---------------------------------------------------------------- hazards

@@ -230,6 +230,8 @@ class Builder:
         self.last_id = None     # the element the character last acted on
         self.passable = set()   # elements the way may run through: teleporter targets, keys
         self.spare_buttons = False  # keep the first screen's top corners free for the interface's buttons
+        self.leap_buttons = False   # and then look further along the way rather than give the beat up
+        self.sweep_tracks = False   # a new element keeps clear of the whole track of a moving sign
         self.who = who
 
     # -- runs
@@ -273,6 +275,10 @@ class Builder:
         c = self.col()
         gaps = list(range(gap_lo, gap_hi + 1, 3))
         self.rng.shuffle(gaps)
+        if self.leap_buttons:
+            gaps += list(range(gap_hi + 3, gap_hi + 61, 3))  # further on: the buttons cover much of the way
+        elif self.sweep_tracks:
+            gaps += list(range(gap_hi + 3, gap_hi + 81, 3))  # further on, past the buttons' height
         for g in gaps:
             i = self.last + g
             if i >= len(t) or t[i][c] is None:
@@ -280,9 +286,11 @@ class Builder:
             x, y = t[i][c], t[i][c + 1]
             if abs(x) > xlim or not self.y_ok(y):
                 continue
-            if not clear_of(x, y, self.desc["elements"], elements_dist):
+            if not clear_of(x, y, self.laid_out(), elements_dist):
                 continue
             if self.spare_buttons and under_buttons(x, y):
+                continue
+            if self.sweep_tracks and self.spare_buttons and self.turns_into_buttons(t, i):
                 continue
             if not path_clear(t, self.last + 4, i - 12, self.desc["elements"], {self.last_id} | self.passable, c):
                 continue
@@ -291,6 +299,16 @@ class Builder:
                 continue
             return x, y, i, t
         return None
+
+    def turns_into_buttons(self, t, i):
+        """A turn on the way up at the height of the buttons would send the character sideways under them."""
+        hx, hy = heading_of(t, i, self.col())
+        return abs(hy) > abs(hx) and 3.95 - 0.9 < t[i][self.col() + 1] < 5.9 + 0.45
+
+    def laid_out(self):
+        if not self.sweep_tracks:
+            return self.desc["elements"]
+        return [dict(e, at=list(p)) for e in self.desc["elements"] for p in beats_signs.track_points(e)]
 
     def window_of(self, e, half):
         r = self.trace()
@@ -775,6 +793,8 @@ def generate(game, plan, seed):
                      walls=plan.get("walls", False))
     b = Builder(game, desc, rng)
     b.spare_buttons = bool(plan.get("no_shortcuts")) and screens > 1
+    b.leap_buttons = b.spare_buttons and plan.get("leap_buttons", False)
+    b.sweep_tracks = bool(plan.get("sweep_tracks"))
     b.actions.append(launch(sx, 0.0))
     b.last = b.actions[0]["frame"] + b.actions[0]["hold"]
     heading = "Up"
@@ -782,8 +802,14 @@ def generate(game, plan, seed):
     active = [bt for bt in beats if bt != "rest"]
     done = 0
     marks = [(heading, len(b.actions), b.last, b.last_id, len(desc["elements"]), b.count)]
+    key_later = False
     for beat in beats:
         kind = beat if isinstance(beat, str) else beat[0]
+        if kind == "key" and plan.get("key_on_climb") and heading in ("Right", "Left"):
+            key_later = True  # a key on a sideways stretch takes the room the next turn needs
+            continue
+        if key_later and heading in ("Up", "Free") and b.key(rng.randint(12, 30)):
+            key_later = False
         if kind == "rest":
             if rng.random() < 0.6:
                 b.orb(rng.randint(10, 30))
@@ -801,6 +827,9 @@ def generate(game, plan, seed):
                     ang = rng.choice([80, 90, 100])
                 if abs(x_now) > 0.8:
                     ang = 90 + (rng.uniform(8, 22) if x_now > 0 else -rng.uniform(8, 22))
+                elif plan.get("far_side"):  # out over the wider side of where the top will stand
+                    side = {"Left": -1, "Right": 1}.get(heading, x_now)
+                    ang = min(ang, 180 - ang) if side < 0 else max(ang, 180 - ang)
                 placed = b.spintop(beats_hook.top_template(plan, rng), ang, gap)
                 if placed:
                     heading = "Free"
@@ -825,6 +854,8 @@ def generate(game, plan, seed):
                     new = "Right" if (x_now < -0.4 or (abs(x_now) <= 0.4 and rng.random() < 0.5)) else "Left"
                     if heading == "Free" and rng.random() < 0.4:
                         new = "Up"
+                    elif plan.get("far_side"):
+                        new = "Right" if x_now < 0 else "Left"  # the wider side: room for the turns after it
                 else:
                     new = "Up"
                 plain = "tap" if kind in ("teleporter", "hook", "hook_alone") else kind  # a jump or a shot only from a straight way
@@ -835,6 +866,9 @@ def generate(game, plan, seed):
                 done += 1
                 marks.append((heading, len(b.actions), b.last, b.last_id, len(desc["elements"]), b.count))
                 break
+        if not placed and plan.get("recover_up") and heading in ("Right", "Left"):
+            if b.sign("tap", "Up", (min(gap[0], 14), gap[1])):
+                heading = "Up"  # a way up, so the beats after it still find room
     # the last stretch goes up; with "closer_backtrack", from an earlier beat when there is no room
     for back in range(plan.get("closer_backtrack", 0) + 1):
         if back:
@@ -890,6 +924,8 @@ def generate(game, plan, seed):
             return None
         if not finish(game, desc, b.actions):
             return None
+    if plan.get("pinch") and beats_water.pinch(game, desc, b.actions, rng, plan["pinch"]) and not finish(game, desc, b.actions):
+        return None
     return desc, b.actions
 
 
@@ -1117,8 +1153,11 @@ def work(args):
                             break
                         got = None
                         continue
+                    if got and plan.get("solver_proof") and not beats_hook.solver_proves(game, got[0]):
+                        got = None  # the solver's own proof of the level as it ships
                     if got and not (keeps_margin(game, got[0], got[1]) and keeps_noise(game, got[0], got[1])):
-                        fallback = fallback or got  # wins, but only on the exact frames
+                        if not plan.get("robust_only"):
+                            fallback = fallback or got  # wins, but only on the exact frames
                         got = None
                     if got:
                         break

@@ -10,6 +10,7 @@
 #include "platform/audio/SoundFileInfo.h"
 #include "platform/audio/backend/ChunkDecoder.h"
 #include "platform/audio/backend/ClipSamples.h"
+#include "platform/audio/backend/MusicStream.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 
@@ -92,7 +93,13 @@ AudioClip* AudioClip::Read(const std::string& name) {
   }
   auto* clip = new AudioClip(name, static_cast<float>(*length), std::move(samples));
   clip->file_ = path;
-  if (!AudioSystem::IsSilent() && music) clip->decoder_ = std::make_unique<ChunkDecoder>(path);
+  if (!AudioSystem::IsSilent() && music) {
+    // Ogg Vorbis music is decoded as it plays; a WAV track is held whole, as it is on disk.
+    if (MusicStream::IsOggVorbis(path))
+      clip->samples_ = std::make_unique<ClipSamples>(path, clip->length_);
+    else
+      clip->decoder_ = std::make_unique<ChunkDecoder>(path);
+  }
   return clip;
 }
 

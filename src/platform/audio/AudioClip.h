@@ -21,7 +21,8 @@ class AudioClip {
   float Length() const { return length_; }  // seconds
   // Null in the silent back end, and while music still decodes.
   const ClipSamples* Samples() const;
-  // Music decodes on the side: true until its samples (or its failure) are in.
+  // Music in WAV decodes on the side: true until its samples (or its failure) are in.
+  // Ogg Vorbis music is read from its file as it plays, never held whole.
   bool Decoding() const;
 
   // Cached. nullptr, with one log line, when no file of that name can be read.

@@ -100,12 +100,11 @@ std::vector<const AudioSource*> AudioSystem::PlayingSources() {
 
 int AudioSystem::Play(const ClipSamples* samples, bool loop, float volume, const AudioSource* owner) {
   if (!opened || !samples) return -1;
-  Mix_Chunk* chunk = samples->Chunk();
-  int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-  if (ch < 0 && owners.size() < kMostChannels) {
+  int ch = samples->Play(loop);
+  if (ch < 0 && owners.size() < kMostChannels && Mix_Playing(-1) == static_cast<int>(owners.size())) {
     // Every channel is busy: make more rather than drop the sound.
     owners.resize(static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(owners.size()) * 2)), nullptr);
-    ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    ch = samples->Play(loop);
   }
   if (ch < 0) {
     Log::Warning(std::string("Sound dropped: ") + Mix_GetError());

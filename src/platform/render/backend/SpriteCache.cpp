@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "platform/core/Log.h"
@@ -90,16 +91,44 @@ SDL_Surface* ToExactSize(SDL_Surface* s, int width, int height) {
 
 }  // namespace
 
-// In the screen's own pixel layout; a software renderer also keeps the pixels for its own copies.
+// SDL's software renderer hands out a texture's own pixels when it is locked: the
+// CPU's copies read those, so a picture is held once. `fill` writes them (ARGB8888).
+SDL_Texture* SpriteCache::SharedTexture(int width, int height,
+                                        const std::function<bool(SDL_Surface*)>& fill) {
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (!t) return nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  SDL_Surface* view = nullptr;
+  if (SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+    view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (view && !fill(view)) {
+      SDL_FreeSurface(view);
+      view = nullptr;
+    }
+    SDL_UnlockTexture(t);
+  }
+  if (!view) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SoftwareBlit::AttachPixels(t, view);
+  pixels_.push_back(view);
+  return t;
+}
+
+// In the screen's own pixel layout.
 SDL_Texture* SpriteCache::ScreenTexture(SDL_Surface* s) {
+  if (software_)
+    return SharedTexture(s->w, s->h, [s](SDL_Surface* out) {
+      return SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, out->format->format,
+                               out->pixels, out->pitch) == 0;
+    });
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, argb ? argb : s);
-  if (t && argb && software_) {
-    SoftwareBlit::AttachPixels(t, argb);
-    pixels_.push_back(argb);
-  } else if (argb) {
-    SDL_FreeSurface(argb);
-  }
+  if (argb) SDL_FreeSurface(argb);
   return t;
 }
 
@@ -115,8 +144,11 @@ SDL_Surface* SpriteCache::Rasterise(const std::string& name, int width, int heig
   }
   ++rasterCount_;
   // One pixel layout (RGBA bytes, straight alpha) whatever the loader hands back.
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(raw);
+  SDL_Surface* s = raw;
+  if (raw->format->format != SDL_PIXELFORMAT_RGBA32) {
+    s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+  }
   return s ? ToExactSize(s, width, height) : nullptr;
 }
 
@@ -150,10 +182,9 @@ SliceSpans Spans(int total, int border) {
   return {{0, border, total - border}, {border, total - 2 * border, border}};
 }
 
-SDL_Surface* ComposeSlices(SDL_Surface* picture, int width, int height, int srcBorderX, int srcBorderY,
-                           int border) {
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!out) return nullptr;
+// `picture` and `out` share one pixel layout.
+void ComposeSlices(SDL_Surface* picture, SDL_Surface* out, int srcBorderX, int srcBorderY, int border) {
+  const int width = out->w, height = out->h;
   SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
   const SliceSpans sx = Spans(picture->w, srcBorderX), sy = Spans(picture->h, srcBorderY);
   const SliceSpans dx = Spans(width, border), dy = Spans(height, border);
@@ -167,7 +198,6 @@ SDL_Surface* ComposeSlices(SDL_Surface* picture, int width, int height, int srcB
       else  // nearest: a linear stretch would blend in the pixels beyond the piece
         SDL_SoftStretch(picture, &from, out, &to);
     }
-  return out;
 }
 }  // namespace
 
@@ -188,13 +218,33 @@ SDL_Texture* SpriteCache::GetSliced(const std::string& name, int width, int heig
     const int pw = std::clamp(static_cast<int>(std::lround(natural.x * k)), 2 * borderPixels, kMaxSide);
     const int ph = std::clamp(static_cast<int>(std::lround(natural.y * k)), 2 * borderPixels, kMaxSide);
     if (SDL_Surface* picture = Rasterise(name, pw, ph)) {
-      texture =
-          Finish(ComposeSlices(picture, width, height, borderPixels, borderPixels, borderPixels), variant);
+      texture = ComposeSliced(picture, width, height, borderPixels, variant);
       SDL_FreeSurface(picture);
     }
   }
   textures_[key] = texture;
   return texture;
+}
+
+// The nine pieces go straight into the texture's pixels on a software renderer, so
+// no composed picture is made beside it.
+SDL_Texture* SpriteCache::ComposeSliced(SDL_Surface* picture, int width, int height, int border,
+                                        Variant variant) {
+  if (variant == Variant::Silhouette) MakeSilhouette(picture);  // per pixel: the same before the slicing
+  if (software_) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return nullptr;
+    SDL_Texture* texture = SharedTexture(width, height, [&](SDL_Surface* out) {
+      ComposeSlices(argb, out, border, border, border);
+      return true;
+    });
+    SDL_FreeSurface(argb);
+    return texture;
+  }
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!out) return nullptr;
+  ComposeSlices(picture, out, border, border, border);
+  return Finish(out, Variant::Picture);
 }
 
 Vec2 SpriteCache::NaturalSize(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -47,6 +48,8 @@ class SpriteCache {
   SDL_Texture* Finish(SDL_Surface* s, Variant variant);
   void ReportMissing(const std::string& name, const std::string& why);
   SDL_Texture* ScreenTexture(SDL_Surface* s);
+  SDL_Texture* SharedTexture(int width, int height, const std::function<bool(SDL_Surface*)>& fill);
+  SDL_Texture* ComposeSliced(SDL_Surface* picture, int width, int height, int border, Variant variant);
 
   SDL_Renderer* renderer_;
   std::map<Key, SDL_Texture*> textures_;
@@ -54,6 +57,6 @@ class SpriteCache {
   std::set<std::string> reported_;
   SDL_Texture* glow_ = nullptr;
   bool software_ = false;             // the renderer draws on the CPU
-  std::vector<SDL_Surface*> pixels_;  // the pictures' own pixels, for the CPU's copies
+  std::vector<SDL_Surface*> pixels_;  // views of the textures' own pixels, for the CPU's copies
   int rasterCount_ = 0;
 };

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "AudioTestFiles.h"
+#include "OggVorbisFile.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/backend/ClipSamples.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -98,6 +100,64 @@ TEST_F(AudioSystemTest, MusicDecodesOnTheSideAndStartsOnceItIsIn) {
   EXPECT_EQ(Mix_Playing(-1), 1);
   music->Stop();
   EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// Ogg Vorbis music plays from its file at once: nothing to wait for, and what it holds is a
+// short stretch, not the whole track.
+TEST_F(AudioSystemTest, OggMusicPlaysAtOnceFromItsFile) {
+  ASSERT_TRUE(audio_files::WriteOggVorbis(content / "music" / "tone.ogg", 44100, 2, 88200));  // 2 s
+  ASSERT_TRUE(AudioSystem::Init(false));
+  AudioClip* clip = AudioClip::Load("music/tone");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_NEAR(clip->Length(), 2.0f, 1e-3f);
+  EXPECT_FALSE(clip->Decoding());
+  ASSERT_NE(clip->Samples(), nullptr);
+  EXPECT_TRUE(clip->Samples()->Streamed());
+  EXPECT_LT(clip->Samples()->Chunk()->alen, 44100u * 4 / 2) << "held: under half a second of the two";
+
+  Object& speaker = scene.CreateObject("Music");
+  auto* looping = speaker.AddComponent<AudioSource>();
+  looping->SetClip("music/tone");
+  looping->loop = true;
+  auto* once = speaker.AddComponent<AudioSource>();
+  once->SetClip("music/tone");
+  // SDL_mixer marks a channel paused with the tick count, which stays 0 through SDL's first
+  // millisecond: a pause that early would not show.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
+  looping->Play();
+  EXPECT_EQ(Mix_Playing(-1), 1) << "no update needed before it sounds";
+  once->Play();
+  EXPECT_EQ(Mix_Playing(-1), 2) << "each plays from its own place in the file";
+  looping->Pause();
+  EXPECT_EQ(Mix_Paused(-1), 1);
+  looping->UnPause();
+  EXPECT_EQ(Mix_Paused(-1), 0);
+  looping->Stop();
+  once->Stop();
+  EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// Closing the mixer under a playing track frees its stream too (the sanitizer's leak check).
+TEST_F(AudioSystemTest, ShutdownWhileMusicStreamsLeavesNothingBehind) {
+  ASSERT_TRUE(audio_files::WriteOggVorbis(content / "music" / "tone.ogg", 44100, 2, 44100));
+  ASSERT_TRUE(AudioSystem::Init(false));
+  auto* music = scene.CreateObject("Music").AddComponent<AudioSource>();
+  music->SetClip("music/tone");
+  music->loop = true;
+  music->Play();
+  ASSERT_EQ(Mix_Playing(-1), 1);
+  AudioSystem::Shutdown();
+  EXPECT_TRUE(Log::Lines().empty()) << Log::Lines().front();
+}
+
+TEST_F(AudioSystemTest, BrokenOggMusicIsDroppedNamingItsFile) {
+  audio_files::WriteOggHeaders(content / "music" / "broken.ogg", 44100, 88200);  // a length, no sound
+  ASSERT_TRUE(AudioSystem::Init(false));
+  auto* music = scene.CreateObject("Music").AddComponent<AudioSource>();
+  music->SetClip("music/broken");
+  music->Play();
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_TRUE(Log::Contains("broken.ogg")) << (Log::Lines().empty() ? "" : Log::Lines().back());
 }
 
 // The program's last stop: nothing plays on, the device stays open for the process's end.

@@ -55,6 +55,38 @@ TEST_F(SpriteCacheTest, NaturalSizeComesFromTheFile) {
   EXPECT_FLOAT_EQ(size.y, 100.0f);
   EXPECT_EQ(device->Sprites().NaturalSize("nowhere"), Vec2{});
 }
+
+// On the software renderer a picture is held once: the pixels the CPU's copies read are the
+// texture's own, so what SDL draws and what the CPU draws cannot drift apart either.
+TEST_F(SpriteCacheTest, SoftwarePicturesShareTheTexturesOwnPixels) {
+  WriteSprite("box", "#ff0000", "#00ff00");
+  SpriteCache& cache = device->Sprites();
+  const struct {
+    const char* what;
+    SDL_Texture* texture;
+  } cases[] = {{"picture", cache.Get("box", 20, 10)},
+               {"silhouette", cache.Get("box", 20, 10, SpriteCache::Variant::Silhouette)},
+               {"sliced", cache.GetSliced("box", 40, 30, 10.0f, 4)},
+               {"glow", cache.Glow()}};
+  for (const auto& c : cases) {
+    ASSERT_NE(c.texture, nullptr) << c.what;
+    auto* cpu = static_cast<SDL_Surface*>(SDL_GetTextureUserData(c.texture));
+    ASSERT_NE(cpu, nullptr) << c.what;
+    void* own = nullptr;
+    int pitch = 0;
+    ASSERT_EQ(SDL_LockTexture(c.texture, nullptr, &own, &pitch), 0) << c.what << ": " << SDL_GetError();
+    SDL_UnlockTexture(c.texture);
+    EXPECT_EQ(cpu->pixels, own) << c.what;
+    EXPECT_EQ(cpu->pitch, pitch) << c.what;
+  }
+  // The left half red, the right half green, in the layout the CPU reads (ARGB).
+  auto* box = static_cast<SDL_Surface*>(SDL_GetTextureUserData(cases[0].texture));
+  auto at = [box](int x, int y) { return static_cast<const Uint32*>(box->pixels)[y * box->pitch / 4 + x]; };
+  EXPECT_EQ(at(2, 5), 0xffff0000u);
+  EXPECT_EQ(at(17, 5), 0xff00ff00u);
+  auto* shadow = static_cast<SDL_Surface*>(SDL_GetTextureUserData(cases[1].texture));
+  EXPECT_EQ(static_cast<const Uint32*>(shadow->pixels)[5 * shadow->pitch / 4 + 17], 0xffffffffu);
+}
 }  // namespace
 
 namespace {
