@@ -29,7 +29,8 @@ def arrive(plan, n, opts, kinds, rng):
     """Mechanics that arrive inside a chapter: the first three levels after an arrival show the new
     sign alone between tap signs; before its arrival a kind is not drawn at all. `more` beats raise
     the chapter's difficulty (not in the breathers), `tall_beats` more fill the second screen of a
-    level made tall from `tall_from` on; walls stand in every other level from `walls_from` on."""
+    level made tall from `tall_from` on, `tighter` brings the spikes nearer the way (not in the
+    breathers); walls stand in every other level from `walls_from` on."""
     import campaign
     lo = campaign.chapter_of(n)[1][0]
     arrivals = opts.get("arrive", [])
@@ -54,6 +55,10 @@ def arrive(plan, n, opts, kinds, rng):
         plan["leap_buttons"] = bool(opts.get("tall_beats"))
     if opts.get("tall_beats"):
         plan["solver_ways"] = 0  # spikes on every way the solver wins with fewer actions than the level's
+    if opts.get("tighter") and (n - lo) % 5 != 4 and not plan.get("must"):
+        # one spike more and all of them nearer the way: a little less room for each action
+        plan["clearance"] = round(max(0.2, plan["clearance"] - opts["tighter"]), 2)
+        plan["hazards"] += 1
     plan["beats"] = beats
     if opts.get("walls_from") and n >= opts["walls_from"] and n % 2 == 1:
         plan["walls"] = True
@@ -85,6 +90,7 @@ def climb(plan, n, shape, breather, rng):
         beats.append("tap")  # a spinning sign lets go at an angle: a sign after it leads the way out
     plan["beats"] = beats
     plan["sweep_tracks"] = True  # more signs to a screen: none on the track of a shuttling one
+    plan["robust_only"] = True   # a long rhythm won only on the exact frames would not be proven
 
 
 # ---------------------------------------------------------------- helpers

@@ -5,6 +5,7 @@ Each beat works on design.Builder `b` along the real character's path and return
 the character's heading after it (or None when nothing could be placed)."""
 
 import math
+import random
 
 import campaign
 import design
@@ -27,7 +28,8 @@ def adjust_plan(plan, n, kinds, opts, rng):
     breather = (n - lo) % 5 == 4
     arrivals = opts.get("arrivals", [])
     intro = next((a for a in arrivals if a[1] <= n <= a[2]), None)
-    beats_n = 5 + int(round(3 * pos)) + (rng.random() < 0.5) - (2 if breather else 0)
+    base, rise = opts.get("beats", (5, 3))
+    beats_n = base + int(round(rise * pos)) + (rng.random() < 0.5) - (2 if breather else 0)
     if intro:
         kind = intro[0]
         plan["beats"] = [kind if i % 2 == 0 else "tap" for i in range(max(3, beats_n - 1))]
@@ -43,18 +45,21 @@ def adjust_plan(plan, n, kinds, opts, rng):
         plan["beats"] = [rng.choice(kinds) for _ in range(beats_n)]
         if rng.random() < 0.5:
             plan["beats"].insert(rng.randint(0, len(plan["beats"])), "light")
-    plan["screens"] = 1 if breather or intro else 2 + (pos > 0.5 and rng.random() < 0.5)
+    tall_from = opts.get("tall_from_position", 0.5)
+    plan["screens"] = 1 if breather or intro else 2 + (pos > tall_from and rng.random() < 0.5 + 0.5 * (tall_from < 0.5))
     if any(k.startswith("water") for k in plan["beats"]):
         plan["screens"] = max(plan["screens"], 2)  # a pool takes two units of height
     plan["beats"] += [rng.choice(kinds) if not intro else "tap" for _ in range(2 * (plan["screens"] - 1))]
     tight = 0.6 + 0.4 * pos - (0.3 if breather else 0)
     plan["clearance"] = round(0.45 - 0.25 * tight, 2)
     plan["hazards"] = 2 + int(round(2 * tight))
-    plan["min_actions"] = 3 + int(2 * pos)
+    least, more = opts.get("min_actions", (3, 2))
+    plan["min_actions"] = 3 + int(2 * pos) if breather or intro else least + int(more * pos)
     plan["no_shortcuts"] = True
     plan["drag"] = False  # a launch from anywhere across the bottom finds ways round too many actions
     plan["lanes"] = int(round(4 * tight))
-    plan["lane_clearance"] = round(0.4 - 0.12 * tight, 2)
+    wide, narrower = opts.get("lane_clearance", (0.4, 0.12))
+    plan["lane_clearance"] = round(wide - narrower * tight, 2)
     plan["obstacles"] = 0.0 if n < opts.get("obstacles_from", 999) else (1.0 if intro and intro[0] == "obstacle" else 0.4)
     plan["events"] = n >= opts.get("events_from", 999) and (intro is None or intro[0] == "event")
     plan["ambient"] = n >= opts.get("ambient_from", 999)
@@ -62,7 +67,57 @@ def adjust_plan(plan, n, kinds, opts, rng):
     plan["requires"] = sorted({MECHANIC.get(b, campaign.KIND_MECHANIC.get(b)) for b in used} |
                               ({"obstacle"} if plan["obstacles"] else set()))
     plan["water_chapter"] = True
+    if opts.get("harder") and not intro:
+        harder(plan, opts["harder"], pos, breather, kinds, rng)
+    if opts.get("every_action_needed"):
+        needs_every_action(plan, breather or intro is not None)
     return plan
+
+
+def harder(plan, more, pos, breather, kinds, rng):
+    """Longer rhythms on taller levels, a lane after every action, and spikes on the ways the solver
+    finds round the elements; a layout is kept once the solver proves it at least as hard as
+    `proof_floor` (else the hardest proven one). Breathers get a little of it."""
+    extra = 1 if breather else more + int(round(2 * pos))
+    action_kinds = [k for k in kinds if k not in ("automatic", "light", "jelly", "jelly_fast")]  # a jelly is no action
+    plan["beats"] += [rng.choice(action_kinds) for _ in range(extra)]
+    if not breather:
+        plan["screens"] = max(plan["screens"], 2 + (pos > 0.45))
+        plan["beats"] += [rng.choice(kinds) for _ in range(2 * (plan["screens"] - 2))]
+    plan["lanes"] = len(plan["beats"]) if not breather else 2
+    plan["lane_clearance"] = round(0.36 - 0.08 * pos, 2) if not breather else 0.36
+    plan["min_actions"] = 4 + int(3 * pos) if not breather else 3
+    plan["solver_ways"] = 1 if breather else 2  # the solver may win with this many actions fewer, no more
+    plan["lanes_checked"] = True
+    plan["closer_backtrack"] = 3  # a long rhythm often ends sideways with no room left to turn up
+    plan["proof_floor"] = round((6 + 4 * pos) if breather else (9 + 8 * pos), 1)
+
+
+def hardest_proven(game, got, hardest):
+    """(difficulty, layout) of the harder of `hardest` and the layout `got`, as the solver proves
+    it: its fewest actions x 25 / its narrowest window. A layout it cannot prove is no candidate."""
+    import re
+    import subprocess
+    desc = got[0]
+    game.scene_for(desc)
+    path = game.tmp / "levels" / desc["mode"] / ("%03d.json" % desc["number"])
+    solve = game.levelgen.parent / "solve"
+    r = subprocess.run([str(solve), "--level", str(path), "--content", str(game.tmp / "content"), "--no-ablation"],
+                       capture_output=True, text=True)
+    m = re.search(r": proven, (\d+) actions, window (\d+)", r.stdout)
+    if not m:
+        return hardest
+    d = int(m.group(1)) * 25.0 / int(m.group(2))
+    return (d, got) if hardest is None or d > hardest[0] else hardest
+
+
+def needs_every_action(plan, easy):
+    """The solver's fewest-action win must take every action of the level's own solution (one fewer
+    in a breather or a first look at something new), and no play that stops acting early wins:
+    otherwise the elements it passes by are only scenery."""
+    plan["solver_ways"] = 1 if easy else 0
+    plan["close_prefixes"] = not easy
+    plan["pinch"] = 15 if easy else 11  # frames the tightest action may move by, about
 
 
 MECHANIC = {"jelly": "jelly", "jelly_fast": "jelly", "light": "light_orb", "water": "water",
@@ -102,7 +157,8 @@ def jelly(b, kind, heading, gap):
         if not b.sign("tap", new, gap):
             return None
         heading = new
-        b.passable.add(b.last_id)  # the way back runs over the sign again
+    if b.last_id:
+        b.passable.add(b.last_id)  # the way back runs over the sign that turned it sideways
     s = 1 if heading == "Right" else -1
     t = b.trace()["trace"]
     i0 = min(b.last + 1, len(t) - 1)
@@ -135,6 +191,7 @@ def light_orb(b, gap):
     if e:
         e["template"] = "orb_light"
         e["id"] = "L" + e["id"][1:]
+        b.passable.add(e["id"])  # taken on the way: the way on runs through it
     return e
 
 
@@ -251,9 +308,10 @@ def turn_obstacles(game, desc, actions, rng, share, clearance):
     return turned
 
 
-def lanes(game, desc, actions, rng, count, clearance):
+def lanes(game, desc, actions, rng, count, clearance, each_checked=False):
     """Spikes on both sides of the way just after some actions, `clearance` from it: an action
-    more than a few frames off turns the character into one of them."""
+    more than a few frames off turns the character into one of them. With `each_checked`, a spike
+    that costs the solution its win is taken away again."""
     t = game.play(desc, actions, frames=3000)["trace"]
     pts = [(row[0], row[1]) for row in t if row[0] is not None]
     need = design.CHAR_R + 0.3 + clearance
@@ -283,6 +341,9 @@ def lanes(game, desc, actions, rng, count, clearance):
             n = max([int(e["id"][1:]) for e in desc["elements"] if e["id"].startswith("H")] + [0]) + 1
             desc["elements"].append({"id": "H%02d" % n, "template": "obstacle_spikes",
                                      "at": [round(x, 3), round(y, 3)]})
+            if each_checked and game.play(desc, actions, frames=3000)["outcome"] != "won":
+                desc["elements"].pop()
+                continue
             placed += 1
         squeezed += placed > 0
     return squeezed
@@ -339,9 +400,12 @@ def finishing_touches(game, desc, actions, plan, rng):
     if not swims_once(t, desc):
         return False
     if plan.get("lanes"):
-        lanes(game, desc, actions, rng, plan["lanes"], plan["lane_clearance"])
+        before = list(desc["elements"])
+        lanes(game, desc, actions, rng, plan["lanes"], plan["lane_clearance"], plan.get("lanes_checked", False))
         if game.play(desc, actions, frames=3000)["outcome"] != "won":
-            return False
+            if not plan.get("pinch"):
+                return False
+            desc["elements"] = before  # the tightest action is narrowed at the end instead
     if plan.get("obstacles"):
         before = [dict(e) for e in desc["elements"]]
         if turn_obstacles(game, desc, actions, rng, plan["obstacles"], plan["clearance"]):
@@ -357,3 +421,141 @@ def finishing_touches(game, desc, actions, plan, rng):
         add_events(desc, rng)
     desc["requires"] = placed_requires(desc)
     return game.play(desc, actions, frames=3000)["outcome"] == "won"
+
+
+# ---------------------------------------------------------------- the tightest action
+
+def wins_moved(game, desc, actions, i, d):
+    if actions[i]["frame"] + d < 1:
+        return False
+    moved = [dict(a, frame=a["frame"] + (d if j == i else 0)) for j, a in enumerate(actions)]
+    return game.play(desc, moved, frames=3000)["outcome"] == "won"
+
+
+def window_of_action(game, desc, actions, i, reach=12):
+    """Frames action i may move by, alone, and still win (the solver's measure, up to +-reach)."""
+    early = next((k - 1 for k in range(1, reach + 1) if not wins_moved(game, desc, actions, i, -k)), reach)
+    late = next((k - 1 for k in range(1, reach + 1) if not wins_moved(game, desc, actions, i, k)), reach)
+    return early + late + 1
+
+
+def lane_pair(desc, t, frame, clearance, rng):
+    """Spikes on both sides of the way (trace t) a little after `frame`, `clearance` from it, each
+    side where it first finds room or a hazard already stands; the added elements, or [] when a
+    side has neither."""
+    pts = [(row[0], row[1]) for row in t if row[0] is not None]
+    need = design.CHAR_R + 0.3 + clearance
+    top = -5.0 + 10.0 * desc["screens"]
+    added = []
+    n = max([int(e["id"][1:]) for e in desc["elements"] if e["id"].startswith("H")] + [0]) + 1
+    first = frame + rng.randint(12, 18)
+    for side in (-1, 1):
+        for f in range(first, first + 36, 3):
+            spot = beside(t, f, side, need)
+            if spot is None:
+                continue
+            x, y = spot
+            if hazard_near(x, y, desc["elements"]):
+                break
+            if abs(x) > 1.95 or y < -2.8 or y > top - 2.0 or design.under_buttons(x, y, 0.3):
+                continue
+            if not room_for_spikes(x, y, desc["elements"] + added):
+                continue
+            if any(math.hypot(px - x, py - y) < need - 0.01 for px, py in pts):
+                continue
+            added.append({"id": "H%02d" % (n + len(added)), "template": "obstacle_spikes",
+                          "at": [round(x, 3), round(y, 3)]})
+            break
+        else:
+            return []
+    return added
+
+
+def hazard_near(x, y, elements, dist=0.5):
+    return any(e["template"] in ("obstacle_spikes", "obstacle_block") and
+               math.hypot(e["at"][0] - x, e["at"][1] - y) < dist for e in elements)
+
+
+def room_for_spikes(x, y, elements):
+    """Spikes may stand beside other spikes; the rest keeps its distance. Scenery events are
+    placed off the playfield and pass over everything."""
+    for e in elements:
+        if e["template"].startswith("event_"):
+            continue
+        apart = 0.65 if e["template"] == "obstacle_spikes" else 0.8
+        if math.hypot(e["at"][0] - x, e["at"][1] - y) < apart:
+            return False
+    return True
+
+
+def beside(t, f, side, dist):
+    """The point `dist` to one side of the way at frame f, or None where the way is not moving."""
+    if f + 4 >= len(t) or t[f][0] is None or t[f + 3][0] is None:
+        return None
+    hx, hy = design.heading_of(t, f + 3)
+    length = math.hypot(hx, hy)
+    if length < 0.05:
+        return None
+    return t[f][0] - side * hy / length * dist, t[f][1] + side * hx / length * dist
+
+
+def pinch(game, desc, actions, rng, aim, least=9):
+    """Narrow the level's tightest action to about `aim` frames with a pair of spikes beside its way,
+    never below `least` for any action. The level is left as it was when no pair does it."""
+    acts = [i for i, a in enumerate(actions) if a["kind"] != "launch"]
+
+    def noisy(draw):
+        moved = [dict(a, frame=max(1, a["frame"] + d)) for a, d in zip(actions, draw)]
+        return game.play(desc, moved, frames=3000)["outcome"] == "won"
+    return narrow(desc, acts, lambda: game.play(desc, actions, frames=3000),
+                  lambda i: window_of_action(game, desc, actions, i), lambda i: actions[i]["frame"],
+                  lambda: keeps_noise(noisy, len(actions), desc["number"]), rng, aim, least) is not None
+
+
+def keeps_noise(wins_with, count, seed, runs=60, need=0.92):
+    """Wins with every action off by a normal draw of 2 frames, like a player's finger, often enough."""
+    draw = random.Random(seed)
+    won = 0
+    for run in range(runs):
+        won += wins_with([int(round(draw.gauss(0, 2))) for _ in range(count)])
+        if won + (runs - run - 1) < need * runs:
+            return False
+    return True
+
+
+def narrow(desc, movable, play, window, frame_of, noise_ok, rng, aim, least):
+    """pinch() for any way of playing: `play()` the solution, `window(i)` of its action i,
+    `noise_ok()` when it still wins under a finger's noise. The action narrowed, or None; where
+    none reaches `aim` the narrowest pair that keeps the noise figure stays."""
+    if not movable:
+        return None
+    before = min(window(i) for i in movable)
+    if before <= aim:
+        return None
+    order = list(movable)
+    rng.shuffle(order)
+    t = play()["trace"]
+    best = None  # (window, action, pair)
+    for i in order[:5]:
+        for clearance in (0.45, 0.4, 0.35, 0.31, 0.28, 0.25, 0.22):
+            pair = lane_pair(desc, t, frame_of(i), clearance, rng)
+            if not pair:
+                continue
+            desc["elements"] += pair
+            w = window(i) if play()["outcome"] == "won" else 0
+            fine = least <= w < before and all(window(j) >= least for j in movable if j != i) and noise_ok()
+            del desc["elements"][-len(pair):]
+            if not fine:
+                if w and w < before:
+                    break  # narrower spikes only narrow it further
+                continue
+            if best is None or w < best[0]:
+                best = (w, i, pair)
+            if w <= aim:
+                break
+        if best and best[0] <= aim:
+            break
+    if best is None or best[0] > before - 2:
+        return None
+    desc["elements"] += best[2]
+    return best[1]

@@ -47,12 +47,19 @@ std::vector<std::string> TextLayout::Wrap(TTF_Font* font, const std::string& tex
   return lines;
 }
 
-SDL_Surface* TextLayout::Render(TTF_Font* font, const std::vector<std::string>& lines, float lineSpacing,
-                                float horizontal) {
+SDL_Point TextLayout::Size(TTF_Font* font, const std::vector<std::string>& lines, float lineSpacing) {
   int width = std::max(1, WidestLine(font, lines));
   int step = LineStep(font, lineSpacing);
   int height =
       std::max(TTF_FontHeight(font), step * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font));
+  return {width, height};
+}
+
+SDL_Surface* TextLayout::Render(TTF_Font* font, const std::vector<std::string>& lines, float lineSpacing,
+                                float horizontal) {
+  const SDL_Point size = Size(font, lines, lineSpacing);
+  const int width = size.x, height = size.y;
+  int step = LineStep(font, lineSpacing);
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!out) return nullptr;
   SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));

@@ -16,6 +16,8 @@ class TextLayout {
   static int WidestLine(TTF_Font* font, const std::vector<std::string>& lines);
   // Pixels between line tops.
   static int LineStep(TTF_Font* font, float lineSpacing);
+  // The size of Render's picture of `lines`: the widest line by the lines' height.
+  static SDL_Point Size(TTF_Font* font, const std::vector<std::string>& lines, float lineSpacing);
   // White lines on transparent, each placed left, centred or right (0, 0.5, 1).
   static SDL_Surface* Render(TTF_Font* font, const std::vector<std::string>& lines, float lineSpacing,
                              float horizontal);

@@ -75,6 +75,41 @@ TEST_F(TextTest, TurnedTextDrawsUpsideDownAboutItsPivot) {
   EXPECT_NEAR(LitPixels(*t), before, before / 10);
 }
 
+// A text wholly outside what is drawn (off the screen, down a scrolled list) is laid out but not
+// rasterised until some of it comes into view; then it looks as if it had been drawn all along.
+TEST_F(TextTest, RasterisedOnlyOnceSomeOfItIsInView) {
+  auto centred = [&](Vec2 centre) {
+    Text* t = AddText("Level 7");
+    t->alignment = TextAnchor::MiddleCenter;
+    t->GetComponent<UIRect>()->anchoredPosition = centre;
+    return t;
+  };
+  const Vec2 middle{540, 960};  // reference pixels; the screen is 1080 x 1920 of them
+  Text* reference = centred(middle);
+  Draw();
+  const int lit = LitPixels(*reference);
+  ASSERT_GT(lit, 50);
+  reference->GetObject().SetActive(false);
+  const struct {
+    const char* where;
+    Vec2 centre;
+    int renders;
+  } cases[] = {{"left of the screen", {-700, 960}, 0}, {"right of it", {1780, 960}, 0},
+               {"above it", {540, 2300}, 0},           {"below it", {540, -300}, 0},
+               {"across its left edge", {0, 960}, 1},  {"across its top edge", {540, 1920}, 1}};
+  for (const auto& c : cases) {
+    Text* t = centred(c.centre);
+    Draw();
+    EXPECT_EQ(t->RenderCount(), c.renders) << c.where;
+    EXPECT_EQ(t->Lines().size(), 1u) << c.where << ": laid out all the same";
+    t->GetComponent<UIRect>()->anchoredPosition = middle;
+    Draw();
+    EXPECT_EQ(t->RenderCount(), 1) << c.where;
+    EXPECT_EQ(LitPixels(*t), lit) << c.where;
+    t->GetObject().SetActive(false);
+  }
+}
+
 TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
   Text* shortText = AddText("Go", {600, 200});
   shortText->bestFit = true;
