@@ -120,7 +120,7 @@ CHAPTERS = [
     (276, 300, "spinning signs, signs on a track", ["swipe_move", "moving", "spinning", "tap", "sticky", "fast",
                                                    "shuttle", "swipe"],
      {"arrive": [(276, "spinning"), (286, "shuttle")], "more": 2, "tall_from": 279, "tall_beats": 3,
-      "no_shortcuts": True}),
+      "tighter": 0.1, "no_shortcuts": True}),
     (301, 350, "automatic signs, placeholders, walls", ["automatic", "tap", "placeholder", "moving", "spinning",
                                                         "swipe_move", "shuttle", "swipe"],
      {"new": "automatic", "arrive": [(304, "placeholder")], "walls_from": 307, "tall_from": 318, "more": 2,
