@@ -98,15 +98,16 @@ void Text::Rasterise(const RenderBackend& backend) {
   pictureDue_ = false;
   TTF_Font* font = FontLibrary::Instance().Get(Pixels(resolvedSize_, last_.unitMilli / 1000.0f));
   if (!font) return;
-  SDL_Surface* s = TextLayout::Render(font, lines_, last_.lineSpacing, Horizontal(last_.alignment));
-  if (!s) return;
+  SDL_Texture* picture =
+      TextTexture::Create(backend.renderer, textureWidth_, textureHeight_, [&](SDL_Surface* out) {
+        TextLayout::RenderInto(out, font, lines_, last_.lineSpacing, Horizontal(last_.alignment));
+      });
+  if (!picture) return;
   ++renderCount_;
   ++totalRenders;
   if (!texture_) texture_ = std::make_unique<TextTexture>();
-  texture_->texture = SDL_CreateTextureFromSurface(backend.renderer, s);
+  texture_->texture = picture;
   texture_->owner = backend.renderer;
-  SDL_FreeSurface(s);
-  if (texture_->texture) SDL_SetTextureBlendMode(texture_->texture, SDL_BLENDMODE_BLEND);
 }
 
 void Text::LayOutIfChanged(const RenderBackend& backend) {

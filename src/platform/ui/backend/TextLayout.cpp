@@ -55,13 +55,10 @@ SDL_Point TextLayout::Size(TTF_Font* font, const std::vector<std::string>& lines
   return {width, height};
 }
 
-SDL_Surface* TextLayout::Render(TTF_Font* font, const std::vector<std::string>& lines, float lineSpacing,
-                                float horizontal) {
-  const SDL_Point size = Size(font, lines, lineSpacing);
-  const int width = size.x, height = size.y;
+void TextLayout::RenderInto(SDL_Surface* out, TTF_Font* font, const std::vector<std::string>& lines,
+                            float lineSpacing, float horizontal) {
+  const int width = out->w;
   int step = LineStep(font, lineSpacing);
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!out) return nullptr;
   SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
@@ -73,5 +70,12 @@ SDL_Surface* TextLayout::Render(TTF_Font* font, const std::vector<std::string>& 
     SDL_BlitSurface(line, nullptr, out, &at);
     SDL_FreeSurface(line);
   }
+}
+
+SDL_Surface* TextLayout::Render(TTF_Font* font, const std::vector<std::string>& lines, float lineSpacing,
+                                float horizontal) {
+  const SDL_Point size = Size(font, lines, lineSpacing);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
+  if (out) RenderInto(out, font, lines, lineSpacing, horizontal);
   return out;
 }

@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <cmath>
 
 #include "UiTestSupport.h"
+#include "platform/render/backend/RenderBackend.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/backend/FontLibrary.h"
 #include "platform/ui/backend/TextLayout.h"
+#include "platform/ui/backend/TextTexture.h"
 
 namespace {
 class TextTest : public UiFixture {
@@ -108,6 +111,29 @@ TEST_F(TextTest, RasterisedOnlyOnceSomeOfItIsInView) {
     EXPECT_EQ(LitPixels(*t), lit) << c.where;
     t->GetObject().SetActive(false);
   }
+}
+
+// On the software renderer a text's picture is painted straight into its texture's own pixels
+// (RGBA bytes), not into a picture that is then copied.
+TEST_F(TextTest, PictureIsPaintedStraightIntoItsTexture) {
+  SDL_Texture* t = TextTexture::Create(device->Backend().renderer, 3, 2, [](SDL_Surface* out) {
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    SDL_Rect one{1, 1, 1, 1};
+    SDL_FillRect(out, &one, SDL_MapRGBA(out->format, 255, 255, 255, 128));
+  });
+  ASSERT_NE(t, nullptr);
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(t, &mode);
+  EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
+  void* pixels = nullptr;
+  int pitch = 0;
+  ASSERT_EQ(SDL_LockTexture(t, nullptr, &pixels, &pitch), 0) << SDL_GetError();
+  const auto* row = static_cast<const Uint8*>(pixels) + pitch;  // the second row
+  const Uint8 clear[4] = {255, 255, 255, 0}, half[4] = {255, 255, 255, 128};
+  EXPECT_TRUE(std::equal(clear, clear + 4, row));
+  EXPECT_TRUE(std::equal(half, half + 4, row + 4));
+  SDL_UnlockTexture(t);
+  SDL_DestroyTexture(t);
 }
 
 TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
