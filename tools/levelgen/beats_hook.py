@@ -281,6 +281,15 @@ def patrol_up_down(desc, x, y, f, rng):
 
 
 BAND = 0.3
+TURNS_PER_SCREEN = 2  # turns each screen above the first adds
+
+
+def screens_of(n, planned, breather):
+    """Tall levels carry the chapter's difficulty: the first level of each element and the breathers stay
+    short, the rest climb two screens, three from the second half on."""
+    if n in (HOOK_FROM, TOPS_FROM, LASER_FROM, VERTICAL_FROM) or breather:
+        return min(planned, 2)
+    return 3 if n >= 481 or n % 2 else 2
 
 
 # ---------------------------------------------------------------- the chapter's plans
@@ -290,6 +299,7 @@ TOPS_FROM = 456
 LASER_FROM = 461
 VERTICAL_FROM = 466
 MIXED_FROM = 469
+FINALE_FROM = 508
 
 
 def shape_plan(plan, n, rng, mechanic):
@@ -316,25 +326,25 @@ def shape_plan(plan, n, rng, mechanic):
         must = ["enemy_vertical"]
     else:
         kinds = ["tap", "swipe", "automatic", "swipe_sticky", "rotating", "spintop", "fast", "sticky",
-                 "destructible", "teleporter", "hook", "spintop", "hook"]
+                 "destructible", "teleporter", "hook", "swipe_sticky", "hook"]
         beats = [rng.choice(kinds) for _ in range(beats_n)]
-        plan["tops"] = ["spintop_medium", "spintop_fast", "spintop_reverse"]
-        extra = (n * 7) % 4  # one of the chapter's hazards in turn, all four in the last levels
-        plan["laser"] = extra == 0 or n >= 506
-        plan["enemies_vertical"] = 1 if extra == 1 or n >= 506 else 0
+        plan["tops"] = ["spintop_medium", "spintop_medium", "spintop_reverse"]  # a fast top makes every earlier action razor-thin
+        extra = (n * 7) % 4  # one of the chapter's hazards in turn, the laser and the enemies up and down in the last
+        plan["laser"] = extra == 0 or n >= FINALE_FROM
+        plan["enemies_vertical"] = 1 if extra == 1 or n >= FINALE_FROM else 0
         plan["enemies"] = 1 if extra == 2 else 0
         if extra == 3 and not breather:
             plan["barrier"] = True
             beats.insert(rng.randint(1, len(beats)), "key")
         must = []
-    screens = plan["screens"]
+    screens = plan["screens"] = screens_of(n, plan["screens"], breather)
     if screens == 1:
         beats = beats[:5 if "key" not in beats else 6]  # one screen holds no more turns
     if screens > 1 and n >= MIXED_FROM:
-        kinds = ["tap", "fast", "sticky", "swipe", "spintop", "hook", "rotating"]
-        beats += [rng.choice(kinds) for _ in range(2 * (screens - 1))]
+        kinds = ["tap", "fast", "sticky", "swipe", "destructible", "hook", "rotating", "swipe_sticky"]
+        beats += [rng.choice(kinds) for _ in range(TURNS_PER_SCREEN * (screens - 1))]
     elif screens > 1:
-        beats += ["tap"] * (2 * (screens - 1))
+        beats += ["tap"] * (TURNS_PER_SCREEN * (screens - 1))
     plan["beats"] = beats
     plan["must"] = must
     plan["drag"] = plan["drag"] and n % 4 == 0  # a launch from the edge climbs where no spike may go
@@ -346,6 +356,11 @@ def shape_plan(plan, n, rng, mechanic):
     plan["no_shortcuts"] = True
     plan["requires_placed"] = True
     plan["solver_ways"] = 1 if breather else 2  # the solver may win with this many actions fewer, no more
+    plan["solver_proof"] = True  # kept only when tools/solve proves it
+    plan["far_side"] = True  # sideways turns head for the wider side
+    plan["key_on_climb"] = True  # a key waits for a way up
+    plan["recover_up"] = True  # a beat that finds no room sideways becomes a turn up
+    plan["leap_buttons"] = True  # past the buttons rather than give the beat up
     plan["teaches"] = []
     used = {b.replace("_alone", "") for b in beats if b not in ("rest",)}
     req = {mechanic[b] for b in used if b in mechanic}
@@ -425,3 +440,15 @@ def close_solver_ways(game, desc, actions, clearance, allowance):
         if r["outcome"] != "won" or not D.block(desc, (r["trace"], 10), pts, need):
             return False
     return False
+
+
+def solver_proves(game, desc):
+    """tools/solve proves the level as it will ship: the fewest-action win it finds keeps every margin
+    and wins under noise."""
+    import subprocess
+    game.scene_for(desc)
+    path = game.tmp / "levels" / desc["mode"] / ("%03d.json" % desc["number"])
+    solve = game.levelgen.parent / "solve"
+    r = subprocess.run([str(solve), "--level", str(path), "--content", str(game.scenes.parent), "--no-ablation"],
+                       capture_output=True, text=True)
+    return r.returncode == 0

@@ -90,6 +90,7 @@ def climb(plan, n, shape, breather, rng):
         beats.append("tap")  # a spinning sign lets go at an angle: a sign after it leads the way out
     plan["beats"] = beats
     plan["sweep_tracks"] = True  # more signs to a screen: none on the track of a shuttling one
+    plan["robust_only"] = True   # a long rhythm won only on the exact frames would not be proven
 
 
 # ---------------------------------------------------------------- helpers

@@ -69,9 +69,48 @@ def adjust_plan(plan, n, kinds, opts, rng):
     plan["water_chapter"] = True
     if opts.get("roomy_turns"):
         plan["roomy_turns"] = True
+    if opts.get("harder") and not intro:
+        harder(plan, opts["harder"], pos, breather, kinds, rng)
     if opts.get("every_action_needed"):
         needs_every_action(plan, breather or intro is not None)
     return plan
+
+
+def harder(plan, more, pos, breather, kinds, rng):
+    """Longer rhythms on taller levels, a lane after every action, and spikes on the ways the solver
+    finds round the elements; a layout is kept once the solver proves it at least as hard as
+    `proof_floor` (else the hardest proven one). Breathers get a little of it."""
+    extra = 1 if breather else more + int(round(2 * pos))
+    action_kinds = [k for k in kinds if k not in ("automatic", "light", "jelly", "jelly_fast")]  # a jelly is no action
+    plan["beats"] += [rng.choice(action_kinds) for _ in range(extra)]
+    if not breather:
+        plan["screens"] = max(plan["screens"], 2 + (pos > 0.45))
+        plan["beats"] += [rng.choice(kinds) for _ in range(2 * (plan["screens"] - 2))]
+    plan["lanes"] = len(plan["beats"]) if not breather else 2
+    plan["lane_clearance"] = round(0.36 - 0.08 * pos, 2) if not breather else 0.36
+    plan["min_actions"] = 4 + int(3 * pos) if not breather else 3
+    plan["solver_ways"] = 1 if breather else 2  # the solver may win with this many actions fewer, no more
+    plan["lanes_checked"] = True
+    plan["closer_backtrack"] = 3  # a long rhythm often ends sideways with no room left to turn up
+    plan["proof_floor"] = round((6 + 4 * pos) if breather else (9 + 8 * pos), 1)
+
+
+def hardest_proven(game, got, hardest):
+    """(difficulty, layout) of the harder of `hardest` and the layout `got`, as the solver proves
+    it: its fewest actions x 25 / its narrowest window. A layout it cannot prove is no candidate."""
+    import re
+    import subprocess
+    desc = got[0]
+    game.scene_for(desc)
+    path = game.tmp / "levels" / desc["mode"] / ("%03d.json" % desc["number"])
+    solve = game.levelgen.parent / "solve"
+    r = subprocess.run([str(solve), "--level", str(path), "--content", str(game.tmp / "content"), "--no-ablation"],
+                       capture_output=True, text=True)
+    m = re.search(r": proven, (\d+) actions, window (\d+)", r.stdout)
+    if not m:
+        return hardest
+    d = int(m.group(1)) * 25.0 / int(m.group(2))
+    return (d, got) if hardest is None or d > hardest[0] else hardest
 
 
 def needs_every_action(plan, easy):
@@ -139,7 +178,8 @@ def jelly(b, kind, heading, gap):
         if not b.sign("tap", new, gap):
             return None
         heading = new
-        b.passable.add(b.last_id)  # the way back runs over the sign again
+    if b.last_id:
+        b.passable.add(b.last_id)  # the way back runs over the sign that turned it sideways
     s = 1 if heading == "Right" else -1
     t = b.trace()["trace"]
     i0 = min(b.last + 1, len(t) - 1)
@@ -172,6 +212,7 @@ def light_orb(b, gap):
     if e:
         e["template"] = "orb_light"
         e["id"] = "L" + e["id"][1:]
+        b.passable.add(e["id"])  # taken on the way: the way on runs through it
     return e
 
 
@@ -288,9 +329,10 @@ def turn_obstacles(game, desc, actions, rng, share, clearance):
     return turned
 
 
-def lanes(game, desc, actions, rng, count, clearance):
+def lanes(game, desc, actions, rng, count, clearance, each_checked=False):
     """Spikes on both sides of the way just after some actions, `clearance` from it: an action
-    more than a few frames off turns the character into one of them."""
+    more than a few frames off turns the character into one of them. With `each_checked`, a spike
+    that costs the solution its win is taken away again."""
     t = game.play(desc, actions, frames=3000)["trace"]
     pts = [(row[0], row[1]) for row in t if row[0] is not None]
     need = design.CHAR_R + 0.3 + clearance
@@ -320,6 +362,9 @@ def lanes(game, desc, actions, rng, count, clearance):
             n = max([int(e["id"][1:]) for e in desc["elements"] if e["id"].startswith("H")] + [0]) + 1
             desc["elements"].append({"id": "H%02d" % n, "template": "obstacle_spikes",
                                      "at": [round(x, 3), round(y, 3)]})
+            if each_checked and game.play(desc, actions, frames=3000)["outcome"] != "won":
+                desc["elements"].pop()
+                continue
             placed += 1
         squeezed += placed > 0
     return squeezed
@@ -377,7 +422,7 @@ def finishing_touches(game, desc, actions, plan, rng):
         return False
     if plan.get("lanes"):
         before = list(desc["elements"])
-        lanes(game, desc, actions, rng, plan["lanes"], plan["lane_clearance"])
+        lanes(game, desc, actions, rng, plan["lanes"], plan["lane_clearance"], plan.get("lanes_checked", False))
         if game.play(desc, actions, frames=3000)["outcome"] != "won":
             if not plan.get("pinch"):
                 return False

@@ -801,8 +801,15 @@ def generate(game, plan, seed):
     beats = plan["beats"]
     active = [bt for bt in beats if bt != "rest"]
     done = 0
+    marks = [(heading, len(b.actions), b.last, b.last_id, len(desc["elements"]), b.count)]
+    key_later = False
     for beat in beats:
         kind = beat if isinstance(beat, str) else beat[0]
+        if kind == "key" and plan.get("key_on_climb") and heading in ("Right", "Left"):
+            key_later = True  # a key on a sideways stretch takes the room the next turn needs
+            continue
+        if key_later and heading in ("Up", "Free") and b.key(rng.randint(12, 30)):
+            key_later = False
         if kind == "rest":
             if rng.random() < 0.6:
                 b.orb(rng.randint(10, 30))
@@ -820,6 +827,9 @@ def generate(game, plan, seed):
                     ang = rng.choice([80, 90, 100])
                 if abs(x_now) > 0.8:
                     ang = 90 + (rng.uniform(8, 22) if x_now > 0 else -rng.uniform(8, 22))
+                elif plan.get("far_side"):  # out over the wider side of where the top will stand
+                    side = {"Left": -1, "Right": 1}.get(heading, x_now)
+                    ang = min(ang, 180 - ang) if side < 0 else max(ang, 180 - ang)
                 placed = b.spintop(beats_hook.top_template(plan, rng), ang, gap)
                 if placed:
                     heading = "Free"
@@ -848,6 +858,8 @@ def generate(game, plan, seed):
                     new = "Right" if (x_now < -0.4 or (abs(x_now) <= 0.4 and rng.random() < 0.5)) else "Left"
                     if heading == "Free" and rng.random() < 0.4:
                         new = "Up"
+                    elif plan.get("far_side"):
+                        new = "Right" if x_now < 0 else "Left"  # the wider side: room for the turns after it
                 else:
                     new = "Up"
                 plain = "tap" if kind in ("teleporter", "hook", "hook_alone") else kind  # a jump or a shot only from a straight way
@@ -856,18 +868,26 @@ def generate(game, plan, seed):
                     heading = new
             if placed:
                 done += 1
+                marks.append((heading, len(b.actions), b.last, b.last_id, len(desc["elements"]), b.count))
                 break
-    # the last stretch goes up
-    if heading in ("Right", "Left"):
-        t = b.trace()["trace"]
-        now = t[min(b.last + 1, len(t) - 1)]
-        lo, hi = gap_for(plan, heading, now[0] or 0.0, now[1] or 0.0, b.top_y(), 1, rng, speed_after(t, b.last))
-        for _ in range(3):
-            if b.sign(plan.get("closer", "tap"), "Up", (min(lo, 14), hi)):
-                heading = "Up"
-                break
-        if heading != "Up":
-            return None
+        if not placed and plan.get("recover_up") and heading in ("Right", "Left"):
+            if b.sign("tap", "Up", (min(gap[0], 14), gap[1])):
+                heading = "Up"  # a way up, so the beats after it still find room
+    # the last stretch goes up; with "closer_backtrack", from an earlier beat when there is no room
+    for back in range(plan.get("closer_backtrack", 0) + 1):
+        if back:
+            now = marks.pop()
+            while marks and marks[-1][1:3] == now[1:3]:  # a beat that placed nothing
+                marks.pop()
+            if not marks:
+                return None
+            heading, n_actions, b.last, b.last_id, n_elements, b.count = marks[-1]
+            del b.actions[n_actions:]
+            del desc["elements"][n_elements:]
+        if close_upwards(b, plan, heading, rng) and (not plan.get("closer_backtrack") or b.trace()["outcome"] == "won"):
+            break
+    else:
+        return None
     if plan.get("barrier") and not add_barrier(game, desc, b.actions, rng):
         return None
     if plan.get("laser") and not beats_hook.add_laser(game, desc, b.actions, rng):
@@ -911,6 +931,19 @@ def generate(game, plan, seed):
     if plan.get("pinch") and beats_water.pinch(game, desc, b.actions, rng, plan["pinch"]) and not finish(game, desc, b.actions):
         return None
     return desc, b.actions
+
+
+def close_upwards(b, plan, heading, rng):
+    """A last sign that turns a sideways way up to the finish; False when none fits."""
+    if heading not in ("Right", "Left"):
+        return True
+    t = b.trace()["trace"]
+    now = t[min(b.last + 1, len(t) - 1)]
+    lo, hi = gap_for(plan, heading, now[0] or 0.0, now[1] or 0.0, b.top_y(), 1, rng, speed_after(t, b.last))
+    for _ in range(3):
+        if b.sign(plan.get("closer", "tap"), "Up", (min(lo, 14), hi)):
+            return True
+    return False
 
 
 def needs_its_actions(game, desc, actions):
@@ -1103,7 +1136,7 @@ def work(args):
             if plan.get("hand"):
                 out.append(hand_level(game, plan["hand"]))
                 continue
-            got = fallback = None
+            got = fallback = hardest = None
             others = shipped_others(plan["mode"], plan["number"])
             for variant in range(variants):  # another rhythm of beats when no layout of this one wins
                 if variant:
@@ -1118,14 +1151,23 @@ def work(args):
                         got = None  # too much like a level already made, or not laid out to be seen
                     if got and plan.get("close_prefixes") and not beats_signs.solver_agrees(game, *got):
                         got = None  # the solver wins it with fewer actions: some element is left out
+                    if got and plan.get("proof_floor") is not None:
+                        hardest = beats_water.hardest_proven(game, got, hardest)
+                        if hardest and hardest[1] is got and hardest[0] >= plan["proof_floor"]:
+                            break
+                        got = None
+                        continue
+                    if got and plan.get("solver_proof") and not beats_hook.solver_proves(game, got[0]):
+                        got = None  # the solver's own proof of the level as it ships
                     if got and not (keeps_margin(game, got[0], got[1]) and keeps_noise(game, got[0], got[1])):
-                        fallback = fallback or got  # wins, but only on the exact frames
+                        if not plan.get("robust_only"):
+                            fallback = fallback or got  # wins, but only on the exact frames
                         got = None
                     if got:
                         break
                 if got:
                     break
-            got = got or fallback
+            got = got or fallback or (hardest and hardest[1])
             if not got:
                 print("level %s %d: no winning layout" % (plan["mode"], plan["number"]), file=sys.stderr)
                 continue

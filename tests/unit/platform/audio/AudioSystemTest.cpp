@@ -121,6 +121,9 @@ TEST_F(AudioSystemTest, OggMusicPlaysAtOnceFromItsFile) {
   looping->loop = true;
   auto* once = speaker.AddComponent<AudioSource>();
   once->SetClip("music/tone");
+  // SDL_mixer marks a channel paused with the tick count, which stays 0 through SDL's first
+  // millisecond: a pause that early would not show.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
   looping->Play();
   EXPECT_EQ(Mix_Playing(-1), 1) << "no update needed before it sounds";
   once->Play();
