@@ -67,6 +67,8 @@ def adjust_plan(plan, n, kinds, opts, rng):
     plan["requires"] = sorted({MECHANIC.get(b, campaign.KIND_MECHANIC.get(b)) for b in used} |
                               ({"obstacle"} if plan["obstacles"] else set()))
     plan["water_chapter"] = True
+    if opts.get("roomy_turns"):
+        plan["roomy_turns"] = True
     if opts.get("harder") and not intro:
         harder(plan, opts["harder"], pos, breather, kinds, rng)
     if opts.get("every_action_needed"):
@@ -138,6 +140,25 @@ def place(b, kind, heading, gap):
     if kind.startswith("jelly"):
         return jelly(b, kind, heading, gap)
     return water(b, kind, heading, gap)
+
+
+def roomy_sign(b, kind, heading, gap):
+    """A plain sign of any kind, turning sideways towards the wider side of the place it lands on
+    (the way out must hold the next sign), or up from a sideways run. The heading after it, or None."""
+    p = b.pick_point(*gap)
+    if not p:
+        return None
+    x = p[0]
+    if heading in ("Right", "Left"):
+        new = "Up"
+    elif heading == "Free" and b.rng.random() < 0.4:
+        new = "Up"
+    elif abs(x) < 0.3:
+        new = b.rng.choice(["Right", "Left"])
+    else:
+        new = "Left" if x > 0 else "Right"
+    at = p[2] - b.last
+    return new if b.sign(kind, new, (at, at)) else None
 
 
 def room_side(x):

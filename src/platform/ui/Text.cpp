@@ -78,33 +78,49 @@ int Text::ChooseSize(const Layout& l, float unit) {
   return lo;
 }
 
-void Text::Rasterise(const Layout& l, float unit, const RenderBackend& backend) {
+void Text::LayOut(const Layout& l, float unit) {
   ReleaseTexture();
   lines_.clear();
+  textureWidth_ = textureHeight_ = 0;
+  pictureDue_ = false;
   resolvedSize_ = ChooseSize(l, unit);
   if (l.text.empty()) return;
   TTF_Font* font = FontLibrary::Instance().Get(Pixels(resolvedSize_, unit));
   if (!font) return;
   lines_ = TextLayout::Wrap(font, l.text, l.width);
-  SDL_Surface* s = TextLayout::Render(font, lines_, l.lineSpacing, Horizontal(l.alignment));
-  if (!s) return;
+  const SDL_Point size = TextLayout::Size(font, lines_, l.lineSpacing);
+  textureWidth_ = size.x;
+  textureHeight_ = size.y;
+  pictureDue_ = true;
+}
+
+void Text::Rasterise(const RenderBackend& backend) {
+  pictureDue_ = false;
+  TTF_Font* font = FontLibrary::Instance().Get(Pixels(resolvedSize_, last_.unitMilli / 1000.0f));
+  if (!font) return;
+  SDL_Texture* picture =
+      TextTexture::Create(backend.renderer, textureWidth_, textureHeight_, [&](SDL_Surface* out) {
+        TextLayout::RenderInto(out, font, lines_, last_.lineSpacing, Horizontal(last_.alignment));
+      });
+  if (!picture) return;
   ++renderCount_;
   ++totalRenders;
   if (!texture_) texture_ = std::make_unique<TextTexture>();
-  texture_->texture = SDL_CreateTextureFromSurface(backend.renderer, s);
+  texture_->texture = picture;
   texture_->owner = backend.renderer;
-  textureWidth_ = s->w;
-  textureHeight_ = s->h;
-  SDL_FreeSurface(s);
-  if (texture_->texture) SDL_SetTextureBlendMode(texture_->texture, SDL_BLENDMODE_BLEND);
+}
+
+void Text::LayOutIfChanged(const RenderBackend& backend) {
+  Layout now = Current(backend);
+  if (laidOut_ && now == last_) return;
+  LayOut(now, now.unitMilli / 1000.0f);
+  last_ = now;
+  laidOut_ = true;
 }
 
 void Text::Refresh(const RenderBackend& backend) {
-  Layout now = Current(backend);
-  if (laidOut_ && now == last_) return;
-  Rasterise(now, now.unitMilli / 1000.0f, backend);
-  last_ = now;
-  laidOut_ = true;
+  LayOutIfChanged(backend);
+  if (pictureDue_) Rasterise(backend);
 }
 
 Vec2 Text::Placement(const ScreenRect& r) const {
@@ -115,13 +131,31 @@ Vec2 Text::Placement(const ScreenRect& r) const {
   return {std::round(x), std::round(top)};
 }
 
+namespace {
+// Whether a picture at `to` (frame pixels) would leave nothing inside the renderer's clip;
+// a pixel of margin all round, for SDL's rounding of the edges.
+bool OutsideClip(SDL_Renderer* renderer, const PixelRect& to) {
+  if (!SDL_RenderIsClipEnabled(renderer)) return false;
+  SDL_Rect clip;
+  SDL_RenderGetClipRect(renderer, &clip);
+  return to.x + to.w < clip.x - 1.0f || to.x > clip.x + clip.w + 1.0f || to.y + to.h < clip.y - 1.0f ||
+         to.y > clip.y + clip.h + 1.0f;
+}
+}  // namespace
+
 void Text::DrawGraphic(UiDrawContext& ctx, Color tint, Vec2 offset, bool) {
-  Refresh(ctx.backend);
-  SDL_Texture* texture = texture_ ? texture_->texture : nullptr;
-  if (!texture || tint.a <= 0.0f) return;
+  LayOutIfChanged(ctx.backend);
+  if (tint.a <= 0.0f || (!pictureDue_ && !(texture_ && texture_->texture))) return;
   Vec2 at = Placement(Rect());
   ScreenRect dst{at.x + offset.x, at.y - textureHeight_ + offset.y, static_cast<float>(textureWidth_),
                  static_cast<float>(textureHeight_)};
+  // A text out of sight (down a list, say) is rasterised once it comes into view, not before.
+  if (pictureDue_) {
+    if (Turn() == 0.0f && OutsideClip(ctx.backend.renderer, ctx.ToPixels(dst))) return;
+    Rasterise(ctx.backend);
+  }
+  SDL_Texture* texture = texture_ ? texture_->texture : nullptr;
+  if (!texture) return;
   SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
   SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
   GraphicBlit::Copy(*this, ctx, texture, dst, offset);

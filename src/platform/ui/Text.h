@@ -45,7 +45,8 @@ class Text : public Graphic {
   Text();
   ~Text() override;
   void DrawGraphic(UiDrawContext& ctx, Color tint, Vec2 offset, bool silhouette) override;
-  // Lays the text out now if anything changed (drawing does it on its own).
+  // Lays the text out and rasterises it now if anything changed (drawing does it on its own,
+  // and rasterises only once some of the text is inside the clip).
   void Refresh(const RenderBackend& backend);
 
   int RenderCount() const { return renderCount_; }    // times this text was rasterised
@@ -67,13 +68,16 @@ class Text : public Graphic {
   };
   Layout Current(const RenderBackend& backend) const;
   int ChooseSize(const Layout& l, float unit);
-  void Rasterise(const Layout& l, float unit, const RenderBackend& backend);
+  void LayOut(const Layout& l, float unit);      // size, lines and the picture's size
+  void Rasterise(const RenderBackend& backend);  // the picture of the last layout
+  void LayOutIfChanged(const RenderBackend& backend);
   void ReleaseTexture();
   Vec2 Placement(const ScreenRect& r) const;  // whole pixels
 
   Layout last_{};
   bool laidOut_ = false;
   std::unique_ptr<TextTexture> texture_;  // made at the first rasterisation
+  bool pictureDue_ = false;               // laid out, not yet rasterised
   int textureWidth_ = 0;
   int textureHeight_ = 0;
   int renderCount_ = 0;

@@ -47,14 +47,18 @@ std::vector<std::string> TextLayout::Wrap(TTF_Font* font, const std::string& tex
   return lines;
 }
 
-SDL_Surface* TextLayout::Render(TTF_Font* font, const std::vector<std::string>& lines, float lineSpacing,
-                                float horizontal) {
+SDL_Point TextLayout::Size(TTF_Font* font, const std::vector<std::string>& lines, float lineSpacing) {
   int width = std::max(1, WidestLine(font, lines));
   int step = LineStep(font, lineSpacing);
   int height =
       std::max(TTF_FontHeight(font), step * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font));
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!out) return nullptr;
+  return {width, height};
+}
+
+void TextLayout::RenderInto(SDL_Surface* out, TTF_Font* font, const std::vector<std::string>& lines,
+                            float lineSpacing, float horizontal) {
+  const int width = out->w;
+  int step = LineStep(font, lineSpacing);
   SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
@@ -66,5 +70,12 @@ SDL_Surface* TextLayout::Render(TTF_Font* font, const std::vector<std::string>& 
     SDL_BlitSurface(line, nullptr, out, &at);
     SDL_FreeSurface(line);
   }
+}
+
+SDL_Surface* TextLayout::Render(TTF_Font* font, const std::vector<std::string>& lines, float lineSpacing,
+                                float horizontal) {
+  const SDL_Point size = Size(font, lines, lineSpacing);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
+  if (out) RenderInto(out, font, lines, lineSpacing, horizontal);
   return out;
 }

@@ -16,7 +16,13 @@ class TextLayout {
   static int WidestLine(TTF_Font* font, const std::vector<std::string>& lines);
   // Pixels between line tops.
   static int LineStep(TTF_Font* font, float lineSpacing);
-  // White lines on transparent, each placed left, centred or right (0, 0.5, 1).
+  // The size of Render's picture of `lines`: the widest line by the lines' height.
+  static SDL_Point Size(TTF_Font* font, const std::vector<std::string>& lines, float lineSpacing);
+  // White lines on transparent, each placed left, centred or right (0, 0.5, 1), into `out`
+  // (RGBA32, of Size()'s size).
+  static void RenderInto(SDL_Surface* out, TTF_Font* font, const std::vector<std::string>& lines,
+                         float lineSpacing, float horizontal);
+  // The same into a new surface.
   static SDL_Surface* Render(TTF_Font* font, const std::vector<std::string>& lines, float lineSpacing,
                              float horizontal);
 };

@@ -9,3 +9,47 @@ void TextTexture::Release() {
   if (texture && d && d->Backend().renderer == owner) SDL_DestroyTexture(texture);
   texture = nullptr;
 }
+
+namespace {
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// SDL's software renderer hands out a streaming texture's own pixels when it is locked: the
+// text is painted straight into them, with no picture of it made beside the texture.
+SDL_Texture* PaintedInPlace(SDL_Renderer* renderer, int width, int height,
+                            const std::function<void(SDL_Surface*)>& draw) {
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (!t) return nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  SDL_Surface* view = nullptr;
+  if (SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+    view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+    if (view) draw(view);
+    SDL_UnlockTexture(t);
+  }
+  if (!view) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  SDL_FreeSurface(view);
+  return t;
+}
+}  // namespace
+
+SDL_Texture* TextTexture::Create(SDL_Renderer* renderer, int width, int height,
+                                 const std::function<void(SDL_Surface*)>& draw) {
+  SDL_Texture* t = nullptr;
+  if (IsSoftware(renderer)) {
+    t = PaintedInPlace(renderer, width, height, draw);
+  } else if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
+    draw(s);
+    t = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+  }
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}

@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <cmath>
 
 #include "UiTestSupport.h"
+#include "platform/render/backend/RenderBackend.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/backend/FontLibrary.h"
 #include "platform/ui/backend/TextLayout.h"
+#include "platform/ui/backend/TextTexture.h"
 
 namespace {
 class TextTest : public UiFixture {
@@ -73,6 +76,64 @@ TEST_F(TextTest, TurnedTextDrawsUpsideDownAboutItsPivot) {
   Draw();
   EXPECT_EQ(inkLeftOfCentre(), 0);  // the left-aligned word now ends at the right edge
   EXPECT_NEAR(LitPixels(*t), before, before / 10);
+}
+
+// A text wholly outside what is drawn (off the screen, down a scrolled list) is laid out but not
+// rasterised until some of it comes into view; then it looks as if it had been drawn all along.
+TEST_F(TextTest, RasterisedOnlyOnceSomeOfItIsInView) {
+  auto centred = [&](Vec2 centre) {
+    Text* t = AddText("Level 7");
+    t->alignment = TextAnchor::MiddleCenter;
+    t->GetComponent<UIRect>()->anchoredPosition = centre;
+    return t;
+  };
+  const Vec2 middle{540, 960};  // reference pixels; the screen is 1080 x 1920 of them
+  Text* reference = centred(middle);
+  Draw();
+  const int lit = LitPixels(*reference);
+  ASSERT_GT(lit, 50);
+  reference->GetObject().SetActive(false);
+  const struct {
+    const char* where;
+    Vec2 centre;
+    int renders;
+  } cases[] = {{"left of the screen", {-700, 960}, 0}, {"right of it", {1780, 960}, 0},
+               {"above it", {540, 2300}, 0},           {"below it", {540, -300}, 0},
+               {"across its left edge", {0, 960}, 1},  {"across its top edge", {540, 1920}, 1}};
+  for (const auto& c : cases) {
+    Text* t = centred(c.centre);
+    Draw();
+    EXPECT_EQ(t->RenderCount(), c.renders) << c.where;
+    EXPECT_EQ(t->Lines().size(), 1u) << c.where << ": laid out all the same";
+    t->GetComponent<UIRect>()->anchoredPosition = middle;
+    Draw();
+    EXPECT_EQ(t->RenderCount(), 1) << c.where;
+    EXPECT_EQ(LitPixels(*t), lit) << c.where;
+    t->GetObject().SetActive(false);
+  }
+}
+
+// On the software renderer a text's picture is painted straight into its texture's own pixels
+// (RGBA bytes), not into a picture that is then copied.
+TEST_F(TextTest, PictureIsPaintedStraightIntoItsTexture) {
+  SDL_Texture* t = TextTexture::Create(device->Backend().renderer, 3, 2, [](SDL_Surface* out) {
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    SDL_Rect one{1, 1, 1, 1};
+    SDL_FillRect(out, &one, SDL_MapRGBA(out->format, 255, 255, 255, 128));
+  });
+  ASSERT_NE(t, nullptr);
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(t, &mode);
+  EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
+  void* pixels = nullptr;
+  int pitch = 0;
+  ASSERT_EQ(SDL_LockTexture(t, nullptr, &pixels, &pitch), 0) << SDL_GetError();
+  const auto* row = static_cast<const Uint8*>(pixels) + pitch;  // the second row
+  const Uint8 clear[4] = {255, 255, 255, 0}, half[4] = {255, 255, 255, 128};
+  EXPECT_TRUE(std::equal(clear, clear + 4, row));
+  EXPECT_TRUE(std::equal(half, half + 4, row + 4));
+  SDL_UnlockTexture(t);
+  SDL_DestroyTexture(t);
 }
 
 TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
