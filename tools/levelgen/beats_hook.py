@@ -299,6 +299,7 @@ TOPS_FROM = 456
 LASER_FROM = 461
 VERTICAL_FROM = 466
 MIXED_FROM = 469
+FINALE_FROM = 508
 
 
 def shape_plan(plan, n, rng, mechanic):
@@ -328,9 +329,9 @@ def shape_plan(plan, n, rng, mechanic):
                  "destructible", "teleporter", "hook", "swipe_sticky", "hook"]
         beats = [rng.choice(kinds) for _ in range(beats_n)]
         plan["tops"] = ["spintop_medium", "spintop_medium", "spintop_reverse"]  # a fast top makes every earlier action razor-thin
-        extra = (n * 7) % 4  # one of the chapter's hazards in turn, all four in the last levels
-        plan["laser"] = extra == 0 or n >= 506
-        plan["enemies_vertical"] = 1 if extra == 1 or n >= 506 else 0
+        extra = (n * 7) % 4  # one of the chapter's hazards in turn, the laser and the enemies up and down in the last
+        plan["laser"] = extra == 0 or n >= FINALE_FROM
+        plan["enemies_vertical"] = 1 if extra == 1 or n >= FINALE_FROM else 0
         plan["enemies"] = 1 if extra == 2 else 0
         if extra == 3 and not breather:
             plan["barrier"] = True
@@ -359,6 +360,7 @@ def shape_plan(plan, n, rng, mechanic):
     plan["far_side"] = True  # sideways turns head for the wider side
     plan["key_on_climb"] = True  # a key waits for a way up
     plan["recover_up"] = True  # a beat that finds no room sideways becomes a turn up
+    plan["leap_buttons"] = True  # past the buttons rather than give the beat up
     plan["teaches"] = []
     used = {b.replace("_alone", "") for b in beats if b not in ("rest",)}
     req = {mechanic[b] for b in used if b in mechanic}

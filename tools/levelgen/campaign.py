@@ -135,7 +135,7 @@ CHAPTERS = [
      {"water": True, "range": (401, 450), "arrivals": [("water", 402, 404), ("obstacle", 405, 407), ("event", 408, 410)],
       "ambient_from": 401, "obstacles_from": 405, "events_from": 408, "beats": (7, 4), "min_actions": (4, 2),
       "tall_from_position": 0.25, "lane_clearance": (0.38, 0.16),
-      "every_action_needed": True}),
+      "every_action_needed": True, "roomy_turns": True}),
     (451, 510, "the last chapter", ["tap", "swipe", "automatic", "swipe_sticky", "rotating", "spintop", "fast",
                                     "sticky", "destructible"], {"tall": True, "top": "spintop_medium",
                                                                 "shape": beats_hook.shape_plan}),

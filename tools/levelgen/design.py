@@ -846,6 +846,10 @@ def generate(game, plan, seed):
                 new = beats_signs.place(b, kind, heading, gap, rng)
                 placed = new is not None
                 heading = new or heading
+            elif plan.get("roomy_turns") and kind in SIGN_TEMPLATES:
+                new = beats_water.roomy_sign(b, kind, heading, gap)
+                placed = new is not None
+                heading = new or heading
             elif kind in ("hook", "hook_alone") and heading == "Up":
                 new = beats_hook.hook(b, heading, gap, ("tap",) if kind == "hook_alone" else beats_hook.HOOK_SIGNS)
                 placed = new is not None

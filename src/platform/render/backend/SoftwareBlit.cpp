@@ -100,6 +100,51 @@ void BlendRow(const Uint32* src, Uint32* dst, int count, int step, const Tint& t
   for (int i = 0; i < count; ++i, src += step) dst[i] = Blend(*src, dst[i], tint);
 }
 
+// RGBA bytes (a text's texture) read as ARGB.
+inline Uint32 FromRgba(Uint32 abgr) {
+  return (abgr & 0xff00ff00u) | ((abgr >> 16) & 0xffu) | ((abgr & 0xffu) << 16);
+}
+
+// SDL's blitter for RGBA onto ARGB with no tint, to the same bytes: each channel moves by
+// (src − dst)·a/256, rounded down, and opaque or clear pixels are copied or skipped.
+inline Uint32 BlendRgbaPlain(Uint32 abgr, Uint32 dst) {
+  const int a = static_cast<int>(abgr >> 24);
+  if (a == 0) return dst;
+  const Uint32 src = FromRgba(abgr);
+  if (a == 255) return src;
+  auto channel = [a](Uint32 s, Uint32 d, int shift) {
+    int sc = static_cast<int>((s >> shift) & 0xff), dc = static_cast<int>((d >> shift) & 0xff);
+    return static_cast<Uint32>(dc + (((sc - dc) * a) >> 8)) << shift;  // arithmetic shift: floors
+  };
+  const Uint32 outA = static_cast<Uint32>(a) + (((dst >> 24) * static_cast<Uint32>(255 - a)) >> 8);
+  return (outA << 24) | channel(src, dst, 16) | channel(src, dst, 8) | channel(src, dst, 0);
+}
+
+// SDL's blitter for RGBA onto ARGB with a colour or alpha tint, to the same bytes: tint,
+// then premultiply, then src + dst·(1 − a), every product divided by 255 and rounded down.
+inline Uint32 BlendRgbaTinted(Uint32 abgr, Uint32 dst, const Tint& tint) {
+  const Uint32 src = FromRgba(abgr);
+  const Uint32 a = (src >> 24) * tint.a / 255;
+  const Uint32 keep = 255 - a;
+  auto channel = [&](Uint32 t, int shift) {
+    Uint32 c = ((src >> shift) & 0xff) * t / 255;
+    if (a < 255) c = c * a / 255;
+    return (c + keep * ((dst >> shift) & 0xff) / 255) << shift;
+  };
+  const Uint32 outA = a + keep * (dst >> 24) / 255;
+  return (outA << 24) | channel(tint.r, 16) | channel(tint.g, 8) | channel(tint.b, 0);
+}
+
+void BlendRgbaRow(const Uint32* src, Uint32* dst, int count, int step, const Tint& tint) {
+  if (tint.Plain() && tint.a == 255) {
+    for (int i = 0; i < count; ++i, src += step)
+      if (*src >> 24) dst[i] = BlendRgbaPlain(*src, dst[i]);
+    return;
+  }
+  for (int i = 0; i < count; ++i, src += step)
+    if (*src >> 24) dst[i] = BlendRgbaTinted(*src, dst[i], tint);
+}
+
 SDL_Rect ClipArea(SDL_Renderer* renderer) {
   SDL_Rect area{0, 0, targetSurface->w, targetSurface->h};
   if (SDL_RenderIsClipEnabled(renderer)) {
@@ -308,40 +353,76 @@ void NarrowSteps(int start, int step, int lo, int hi, int origin, int& from, int
   to = static_cast<int>(std::min<long long>(to, origin + end));
 }
 
-// The picture's pixels and tint when this renderer's copies are ours to do.
-bool Prepare(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Surface*& pixels, Tint& tint) {
+// The tint and blending of `texture` when this renderer's copies are ours to do.
+bool BlendedTint(SDL_Renderer* renderer, SDL_Texture* texture, Tint& tint) {
   if (renderer != targetRenderer || !targetSurface) return false;
-  pixels = static_cast<SDL_Surface*>(SDL_GetTextureUserData(texture));
   SDL_BlendMode mode = SDL_BLENDMODE_NONE;
   SDL_GetTextureBlendMode(texture, &mode);
-  if (!pixels || mode != SDL_BLENDMODE_BLEND) return false;
+  if (mode != SDL_BLENDMODE_BLEND) return false;
   Uint8 r = 255, g = 255, b = 255, a = 255;
   SDL_GetTextureColorMod(texture, &r, &g, &b);
   SDL_GetTextureAlphaMod(texture, &a);
   tint = {r, g, b, a};
   return true;
 }
+
+// The picture's pixels and tint when this renderer's copies are ours to do.
+bool Prepare(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Surface*& pixels, Tint& tint) {
+  pixels = static_cast<SDL_Surface*>(SDL_GetTextureUserData(texture));
+  return pixels && BlendedTint(renderer, texture, tint);
+}
 }  // namespace
 
 namespace {
-void CopyPixels(SDL_Renderer* renderer, SDL_Surface* pixels, const Tint& tint, int x, int y, bool fx,
+// A picture's pixels as the copies read them: ARGB, or the RGBA bytes of a text.
+struct Pixels {
+  const Uint32* data;
+  int pitch, w, h;  // pitch in pixels
+  bool rgba;
+};
+
+Pixels PixelsOf(const SDL_Surface* argb) {
+  return {static_cast<const Uint32*>(argb->pixels), argb->pitch / 4, argb->w, argb->h, false};
+}
+
+void CopyPixels(SDL_Renderer* renderer, const Pixels& pixels, const Tint& tint, int x, int y, bool fx,
                 bool fy) {
   SDL_Rect area = ClipArea(renderer);
-  SDL_Rect to{x, y, pixels->w, pixels->h};
+  SDL_Rect to{x, y, pixels.w, pixels.h};
   SDL_Rect shown;
   if (!SDL_IntersectRect(&area, &to, &shown)) return;
   SDL_RenderFlush(renderer);  // what SDL still holds must land first
-  int srcPitch = pixels->pitch / 4, dstPitch = targetSurface->pitch / 4;
-  const auto* src = static_cast<const Uint32*>(pixels->pixels);
+  int dstPitch = targetSurface->pitch / 4;
   auto* dst = static_cast<Uint32*>(targetSurface->pixels);
   for (int row = shown.y; row < shown.y + shown.h; ++row) {
     int sy = row - y;
-    if (fy) sy = pixels->h - 1 - sy;
+    if (fy) sy = pixels.h - 1 - sy;
     int sx = shown.x - x;
-    if (fx) sx = pixels->w - 1 - sx;
-    BlendRow(src + sy * srcPitch + sx, dst + row * dstPitch + shown.x, shown.w, fx ? -1 : 1, tint);
+    if (fx) sx = pixels.w - 1 - sx;
+    const Uint32* from = pixels.data + sy * pixels.pitch + sx;
+    Uint32* into = dst + row * dstPitch + shown.x;
+    if (pixels.rgba)
+      BlendRgbaRow(from, into, shown.w, fx ? -1 : 1, tint);
+    else
+      BlendRow(from, into, shown.w, fx ? -1 : 1, tint);
   }
 }
+
+// A streaming RGBA texture of SDL's software renderer (a text's picture) lends its own pixels
+// when locked, and they stay where they are after it is unlocked.
+bool LentRgbaPixels(SDL_Texture* texture, Pixels& out) {
+  Uint32 format = 0;
+  int access = 0, w = 0, h = 0;
+  if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0) return false;
+  if (format != SDL_PIXELFORMAT_RGBA32 || access != SDL_TEXTUREACCESS_STREAMING) return false;
+  void* data = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &data, &pitch) != 0) return false;
+  SDL_UnlockTexture(texture);
+  out = {static_cast<const Uint32*>(data), pitch / 4, w, h, true};
+  return true;
+}
+
 
 // Turned copies of attached pixels, by picture, quarter turns and flip.
 std::map<std::tuple<SDL_Surface*, int, int>, SDL_Surface*> turnedPixels;
@@ -386,9 +467,13 @@ void SoftwareBlit::ReleasePixels(SDL_Surface* argb) {
 bool SoftwareBlit::Copy(SDL_Renderer* renderer, SDL_Texture* texture, int x, int y, SDL_RendererFlip flip) {
   SDL_Surface* pixels = nullptr;
   Tint tint{};
-  if (!Prepare(renderer, texture, pixels, tint)) return false;
+  Pixels source{};
+  if (Prepare(renderer, texture, pixels, tint))
+    source = PixelsOf(pixels);
+  else if (flip != SDL_FLIP_NONE || !BlendedTint(renderer, texture, tint) || !LentRgbaPixels(texture, source))
+    return false;  // SDL flips through a picture of its own, blended another way
   if (tint.a != 0)
-    CopyPixels(renderer, pixels, tint, x, y, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
+    CopyPixels(renderer, source, tint, x, y, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
   return true;
 }
 
@@ -409,7 +494,7 @@ bool SoftwareBlit::CopyQuarterTurned(SDL_Renderer* renderer, SDL_Texture* textur
   float x = 2 * px - dst.x - dst.w, y = 2 * py - dst.y - dst.h;  // half a turn
   if (quarters == 1) x = px + py - dst.y - dst.h, y = py - px + dst.x;
   if (quarters == 3) x = px - py + dst.y, y = py + px - dst.x - dst.w;
-  CopyPixels(renderer, turned, tint, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+  CopyPixels(renderer, PixelsOf(turned), tint, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
              false, false);
   return true;
 }
