@@ -85,11 +85,13 @@ def harder(plan, more, pos, breather, kinds, rng):
     plan["beats"] += [rng.choice(action_kinds) for _ in range(extra)]
     if not breather:
         plan["screens"] = max(plan["screens"], 2 + (pos > 0.45))
-        plan["beats"] += [rng.choice(kinds) for _ in range(2 * (plan["screens"] - 2))]
+    if not breather:  # a top flings the character aslant, and on a tall level the way soon runs out of room
+        plan["beats"] = ["swipe" if k == "spintop" else k for k in plan["beats"]]
     plan["lanes"] = len(plan["beats"]) if not breather else 2
     plan["lane_clearance"] = round(0.36 - 0.08 * pos, 2) if not breather else 0.36
     plan["min_actions"] = 4 + int(3 * pos) if not breather else 3
-    plan["solver_ways"] = 1 if breather else 2  # the solver may win with this many actions fewer, no more
+    # the solver may win with this many actions fewer, no more (its own count is what is measured)
+    plan["solver_ways"] = 1 if breather else max(2, len(plan["beats"]) // 5)
     plan["lanes_checked"] = True
     plan["closer_backtrack"] = 3  # a long rhythm often ends sideways with no room left to turn up
     plan["proof_floor"] = round((6 + 4 * pos) if breather else (9 + 8 * pos), 1)
