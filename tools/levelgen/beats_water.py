@@ -119,8 +119,9 @@ def needs_every_action(plan, easy):
     """The solver's fewest-action win must take every action of the level's own solution (one fewer
     in a breather or a first look at something new), and no play that stops acting early wins:
     otherwise the elements it passes by are only scenery."""
-    plan["solver_ways"] = 1 if easy else 0
-    plan["close_prefixes"] = not easy
+    if plan.get("proof_floor") is None:  # harder() has the solver prove each layout already
+        plan["solver_ways"] = 1 if easy else 0
+        plan["close_prefixes"] = not easy
     plan["pinch"] = 15 if easy else 11  # frames the tightest action may move by, about
 
 

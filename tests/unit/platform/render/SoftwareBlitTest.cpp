@@ -321,3 +321,77 @@ TEST(SoftwareBlitText, LandsOnTheBytesSdlDraws) {
     }
 }
 }  // namespace
+
+namespace {
+// Nearly a quarter turn, a row's step across the picture is tiny and the inside of a run
+// would be reached only far past its end: nothing may be drawn outside the turned bounds.
+TEST(SoftwareBlitTurn, NearlyQuarterTurnsDrawOnlyWithinTheirBounds) {
+  constexpr int kSize = 200, kPicture = 128;
+  for (double degrees : {179.9988, -179.9993, 0.0011, -0.0017, 90.0013, -89.9991}) {
+    SDL_Surface* picture = Plain(kPicture, kPicture, 0xff102030u);
+    Stage stage(Plain(kSize, kSize, 0xff336699u), picture, true);
+    SDL_FRect dst{36.0f, 36.0f, kPicture, kPicture};
+    ASSERT_TRUE(SoftwareBlit::CopyTurned(stage.renderer, stage.texture, dst, degrees, {64.0f, 64.0f},
+                                         SDL_FLIP_NONE));
+    SDL_Surface* target = stage.Finish();
+    // The turned square lies within 64·√2 < 91 of its centre (100, 100).
+    int strays = 0, drawn = 0;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        Uint32 p = static_cast<const Uint32*>(target->pixels)[y * kSize + x];
+        bool inside = std::abs(x - 100) <= 91 && std::abs(y - 100) <= 91;
+        strays += !inside && p != 0xff336699u;
+        drawn += p == 0xff102030u;
+      }
+    EXPECT_EQ(strays, 0) << degrees << " degrees";
+    EXPECT_GT(drawn, 100 * 100) << degrees << " degrees: the square itself is drawn";
+    SDL_FreeSurface(target);
+  }
+}
+}  // namespace
+
+namespace {
+// One frame draws the same turn again and again (spikes turning together, each with its shadow):
+// drawn a whole pixel apart, in another tint, or half a pixel apart, each copy lands exactly as it
+// does drawn alone.
+TEST(SoftwareBlitTurn, RepeatedTurnsInOneFrameLandAsEachAlone) {
+  constexpr int kSize = 120, kW = 21, kH = 13;
+  auto picture = [] {
+    SDL_Surface* p = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int i = 0; i < kW * kH; ++i)
+      static_cast<Uint32*>(p->pixels)[i] = (i % 4 == 3 ? 0x70000000u : 0xff000000u) | (i * 7919 % 0xffffff);
+    return p;
+  };
+  struct Copy {
+    float x, y;
+    SDL_Color tint;
+  } copies[] = {{10, 12, {255, 255, 255, 255}},
+                {70, 15, {38, 48, 71, 71}},
+                {41, 80, {255, 255, 255, 255}},
+                {40.5f, 50.25f, {255, 255, 255, 255}}};
+  auto draw = [&](Stage& stage, const Copy& c) {
+    SDL_SetTextureColorMod(stage.texture, c.tint.r, c.tint.g, c.tint.b);
+    SDL_SetTextureAlphaMod(stage.texture, c.tint.a);
+    SDL_FRect dst{c.x, c.y, kW * 1.5f, kH * 1.5f};
+    EXPECT_TRUE(SoftwareBlit::CopyTurned(stage.renderer, stage.texture, dst, 37.0, {dst.w / 2, dst.h / 2},
+                                         SDL_FLIP_NONE));
+  };
+  Stage together(Plain(kSize, kSize, 0xff336699u), picture(), true);
+  SoftwareBlit::Clear(together.renderer, {0x33, 0x66, 0x99, 255});
+  for (const Copy& c : copies) draw(together, c);
+  SDL_Surface* all = together.Finish();
+  // Each alone on its own frame, laid over the others in the same order.
+  SDL_Surface* apart = Plain(kSize, kSize, 0xff336699u);
+  for (const Copy& c : copies) {
+    Stage alone(apart, picture(), true);
+    draw(alone, c);
+    alone.Finish();
+  }
+  int differing = 0;
+  for (int i = 0; i < kSize * kSize; ++i)
+    differing += static_cast<const Uint32*>(all->pixels)[i] != static_cast<const Uint32*>(apart->pixels)[i];
+  EXPECT_EQ(differing, 0);
+  SDL_FreeSurface(all);
+  SDL_FreeSurface(apart);
+}
+}  // namespace
