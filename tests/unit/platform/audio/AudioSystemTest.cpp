@@ -90,13 +90,17 @@ TEST_F(AudioSystemTest, MusicDecodesOnTheSideAndStartsOnceItIsIn) {
   music->loop = true;
   music->Play();
   EXPECT_TRUE(music->IsPlaying());
+  // The side decoder may finish a short file before Play looks: then it plays at once.
+  const bool startedAtOnce = Mix_Playing(-1) == 1;
   AudioClip* clip = AudioClip::Load("music/menu");
   ASSERT_NE(clip, nullptr);
   for (int i = 0; i < 1000 && clip->Decoding(); ++i) SDL_Delay(5);
   ASSERT_FALSE(clip->Decoding());
   ASSERT_NE(clip->Samples(), nullptr);
-  EXPECT_EQ(Mix_Playing(-1), 0) << "nothing plays before an update sees the chunk";
-  music->Update();
+  if (!startedAtOnce) {
+    EXPECT_EQ(Mix_Playing(-1), 0) << "nothing plays before an update sees the chunk";
+    music->Update();
+  }
   EXPECT_EQ(Mix_Playing(-1), 1);
   music->Stop();
   EXPECT_EQ(Mix_Playing(-1), 0);
