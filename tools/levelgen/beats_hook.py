@@ -338,7 +338,7 @@ def shape_plan(plan, n, rng, mechanic):
         plan["tops"] = ["spintop_medium", "spintop_medium", "spintop_reverse"]  # a fast top makes every earlier action razor-thin
         extra = (n * 7) % 4  # one of the chapter's hazards in turn, the laser and the enemies up and down in the last
         plan["laser"] = extra == 0 or n >= FINALE_FROM
-        plan["enemies_vertical"] = 1 if extra == 1 or n >= FINALE_FROM else 0
+        plan["enemies_vertical"] = 1 if extra == 1 or FINALE_FROM <= n < 510 else 0  # the finale: the laser, longest way
         plan["enemies"] = 1 if extra == 2 else 0
         if extra == 3 and not breather:
             plan["barrier"] = True
