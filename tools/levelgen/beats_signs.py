@@ -86,8 +86,10 @@ def climb(plan, n, shape, breather, rng):
         plan["screens"] = max(plan["screens"], screens)
         beats += [rng.choice(shape["kinds"]) for _ in range(shape["per_screen"] * (screens - 1))]
         plan["clearance"] = round(plan["clearance"] * shape["clearance"], 2)  # spikes nearer the way
-    if beats[-1] == "spinning":
-        beats.append("tap")  # a spinning sign lets go at an angle: a sign after it leads the way out
+    if "spinning" in beats:
+        # a spinning sign lets go at an angle, where no sign that needs a straight way fits: one, at the
+        # end of the rhythm, and a sign after it leads the way out
+        beats = [x for x in beats if x != "spinning"] + ["spinning", "tap"]
     plan["beats"] = beats
     plan["sweep_tracks"] = True  # more signs to a screen: none on the track of a shuttling one
     plan["robust_only"] = True   # a long rhythm won only on the exact frames would not be proven

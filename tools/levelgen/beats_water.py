@@ -67,6 +67,8 @@ def adjust_plan(plan, n, kinds, opts, rng):
     plan["requires"] = sorted({MECHANIC.get(b, campaign.KIND_MECHANIC.get(b)) for b in used} |
                               ({"obstacle"} if plan["obstacles"] else set()))
     plan["water_chapter"] = True
+    if opts.get("roomy_turns"):
+        plan["roomy_turns"] = True
     if opts.get("harder") and not intro:
         harder(plan, opts["harder"], pos, breather, kinds, rng)
     if opts.get("every_action_needed"):
@@ -83,11 +85,13 @@ def harder(plan, more, pos, breather, kinds, rng):
     plan["beats"] += [rng.choice(action_kinds) for _ in range(extra)]
     if not breather:
         plan["screens"] = max(plan["screens"], 2 + (pos > 0.45))
-        plan["beats"] += [rng.choice(kinds) for _ in range(2 * (plan["screens"] - 2))]
+    if not breather:  # a top flings the character aslant, and on a tall level the way soon runs out of room
+        plan["beats"] = ["swipe" if k == "spintop" else k for k in plan["beats"]]
     plan["lanes"] = len(plan["beats"]) if not breather else 2
     plan["lane_clearance"] = round(0.36 - 0.08 * pos, 2) if not breather else 0.36
     plan["min_actions"] = 4 + int(3 * pos) if not breather else 3
-    plan["solver_ways"] = 1 if breather else 2  # the solver may win with this many actions fewer, no more
+    # the solver may win with this many actions fewer, no more (its own count is what is measured)
+    plan["solver_ways"] = 1 if breather else max(2, len(plan["beats"]) // 5)
     plan["lanes_checked"] = True
     plan["closer_backtrack"] = 3  # a long rhythm often ends sideways with no room left to turn up
     plan["proof_floor"] = round((6 + 4 * pos) if breather else (9 + 8 * pos), 1)
@@ -115,8 +119,9 @@ def needs_every_action(plan, easy):
     """The solver's fewest-action win must take every action of the level's own solution (one fewer
     in a breather or a first look at something new), and no play that stops acting early wins:
     otherwise the elements it passes by are only scenery."""
-    plan["solver_ways"] = 1 if easy else 0
-    plan["close_prefixes"] = not easy
+    if plan.get("proof_floor") is None:  # harder() has the solver prove each layout already
+        plan["solver_ways"] = 1 if easy else 0
+        plan["close_prefixes"] = not easy
     plan["pinch"] = 15 if easy else 11  # frames the tightest action may move by, about
 
 
@@ -136,6 +141,25 @@ def place(b, kind, heading, gap):
     if kind.startswith("jelly"):
         return jelly(b, kind, heading, gap)
     return water(b, kind, heading, gap)
+
+
+def roomy_sign(b, kind, heading, gap):
+    """A plain sign of any kind, turning sideways towards the wider side of the place it lands on
+    (the way out must hold the next sign), or up from a sideways run. The heading after it, or None."""
+    p = b.pick_point(*gap)
+    if not p:
+        return None
+    x = p[0]
+    if heading in ("Right", "Left"):
+        new = "Up"
+    elif heading == "Free" and b.rng.random() < 0.4:
+        new = "Up"
+    elif abs(x) < 0.3:
+        new = b.rng.choice(["Right", "Left"])
+    else:
+        new = "Left" if x > 0 else "Right"
+    at = p[2] - b.last
+    return new if b.sign(kind, new, (at, at)) else None
 
 
 def room_side(x):

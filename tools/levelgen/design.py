@@ -333,7 +333,8 @@ class Builder:
             return False
         mid = (w[0] + w[1]) // 2
         if kind == "automatic":
-            self.last = w[1]
+            # the way on is measured from the turn: from the window's end a sideways stretch has no room left
+            self.last = mid + 4 if self.sweep_tracks else w[1]
         elif kind == "swipe":
             self.actions.append({"kind": "swipe", "frame": mid, "dir": new_dir, "who": self.who})
             self.last = mid + 4
@@ -845,6 +846,10 @@ def generate(game, plan, seed):
                 heading = after or heading
             elif kind in beats_signs.KINDS:
                 new = beats_signs.place(b, kind, heading, gap, rng)
+                placed = new is not None
+                heading = new or heading
+            elif plan.get("roomy_turns") and kind in SIGN_TEMPLATES:
+                new = beats_water.roomy_sign(b, kind, heading, gap)
                 placed = new is not None
                 heading = new or heading
             elif kind in ("hook", "hook_alone") and heading == "Up":

@@ -8,10 +8,43 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace {
 SDL_Renderer* targetRenderer = nullptr;
 SDL_Surface* targetSurface = nullptr;
+
+// A picture as turned and sampled for the screen, before it is blended: the texel each pixel
+// of its bounds shows (clear outside the picture). Spikes and signs turn together, and each is
+// drawn again as its shadow, so one frame draws the same turn many times, a whole pixel apart.
+struct TurnedSample {
+  // What the sample depends on: the picture, the turn, the size, the pivot and where within a
+  // pixel the pivot falls.
+  const SDL_Surface* pixels;
+  double degrees;
+  float w, h, centreX, centreY, fracX, fracY;
+  int flip;
+  // The bounds, in whole pixels from the pivot's pixel, and the texels row by row.
+  int left, top, width, height;
+  std::vector<Uint32> texels;
+
+  bool Same(const TurnedSample& o) const {
+    return pixels == o.pixels && degrees == o.degrees && w == o.w && h == o.h && centreX == o.centreX &&
+           centreY == o.centreY && fracX == o.fracX && fracY == o.fracY && flip == o.flip;
+  }
+};
+
+// The samples made since the frame was last cleared; they live no longer than the frame.
+std::vector<TurnedSample> turnedSamples;
+size_t turnedSamplesInUse = 0;
+
+void ForgetTurnedSamples() { turnedSamplesInUse = 0; }
+
+void ForgetTurnedSamplesOf(const SDL_Surface* pixels) {
+  for (size_t i = 0; i < turnedSamplesInUse; ++i)
+    if (turnedSamples[i].pixels == pixels) turnedSamples[i].pixels = nullptr;
+}
+
 
 struct Tint {
   Uint32 r, g, b, a;  // 0..255
@@ -100,6 +133,51 @@ void BlendRow(const Uint32* src, Uint32* dst, int count, int step, const Tint& t
   for (int i = 0; i < count; ++i, src += step) dst[i] = Blend(*src, dst[i], tint);
 }
 
+// RGBA bytes (a text's texture) read as ARGB.
+inline Uint32 FromRgba(Uint32 abgr) {
+  return (abgr & 0xff00ff00u) | ((abgr >> 16) & 0xffu) | ((abgr & 0xffu) << 16);
+}
+
+// SDL's blitter for RGBA onto ARGB with no tint, to the same bytes: each channel moves by
+// (src − dst)·a/256, rounded down, and opaque or clear pixels are copied or skipped.
+inline Uint32 BlendRgbaPlain(Uint32 abgr, Uint32 dst) {
+  const int a = static_cast<int>(abgr >> 24);
+  if (a == 0) return dst;
+  const Uint32 src = FromRgba(abgr);
+  if (a == 255) return src;
+  auto channel = [a](Uint32 s, Uint32 d, int shift) {
+    int sc = static_cast<int>((s >> shift) & 0xff), dc = static_cast<int>((d >> shift) & 0xff);
+    return static_cast<Uint32>(dc + (((sc - dc) * a) >> 8)) << shift;  // arithmetic shift: floors
+  };
+  const Uint32 outA = static_cast<Uint32>(a) + (((dst >> 24) * static_cast<Uint32>(255 - a)) >> 8);
+  return (outA << 24) | channel(src, dst, 16) | channel(src, dst, 8) | channel(src, dst, 0);
+}
+
+// SDL's blitter for RGBA onto ARGB with a colour or alpha tint, to the same bytes: tint,
+// then premultiply, then src + dst·(1 − a), every product divided by 255 and rounded down.
+inline Uint32 BlendRgbaTinted(Uint32 abgr, Uint32 dst, const Tint& tint) {
+  const Uint32 src = FromRgba(abgr);
+  const Uint32 a = (src >> 24) * tint.a / 255;
+  const Uint32 keep = 255 - a;
+  auto channel = [&](Uint32 t, int shift) {
+    Uint32 c = ((src >> shift) & 0xff) * t / 255;
+    if (a < 255) c = c * a / 255;
+    return (c + keep * ((dst >> shift) & 0xff) / 255) << shift;
+  };
+  const Uint32 outA = a + keep * (dst >> 24) / 255;
+  return (outA << 24) | channel(tint.r, 16) | channel(tint.g, 8) | channel(tint.b, 0);
+}
+
+void BlendRgbaRow(const Uint32* src, Uint32* dst, int count, int step, const Tint& tint) {
+  if (tint.Plain() && tint.a == 255) {
+    for (int i = 0; i < count; ++i, src += step)
+      if (*src >> 24) dst[i] = BlendRgbaPlain(*src, dst[i]);
+    return;
+  }
+  for (int i = 0; i < count; ++i, src += step)
+    if (*src >> 24) dst[i] = BlendRgbaTinted(*src, dst[i], tint);
+}
+
 SDL_Rect ClipArea(SDL_Renderer* renderer) {
   SDL_Rect area{0, 0, targetSurface->w, targetSurface->h};
   if (SDL_RenderIsClipEnabled(renderer)) {
@@ -119,6 +197,7 @@ void SoftwareBlit::SetTarget(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 void SoftwareBlit::ForgetTarget(SDL_Renderer* renderer) {
   if (targetRenderer != renderer) return;
+  ForgetTurnedSamples();
   targetRenderer = nullptr;
   targetSurface = nullptr;
 }
@@ -134,6 +213,7 @@ void SoftwareBlit::AttachPixels(SDL_Texture* texture, SDL_Surface* argb) {
 bool SoftwareBlit::Clear(SDL_Renderer* renderer, SDL_Color c) {
   if (renderer != targetRenderer || !targetSurface) return false;
   SDL_RenderFlush(renderer);
+  ForgetTurnedSamples();  // a new frame: the pictures may turn on
   // Plain stores: SDL's clear streams past the cache, and every picture drawn next reads it back.
   Uint32 argb = 0xff000000u | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b;
   auto* row = static_cast<Uint32*>(targetSurface->pixels);
@@ -191,57 +271,12 @@ inline const Uint32* Corner(const Picture& picture, int u, int v, int& wx, int& 
   return picture.pixels + y * picture.pitch + x;
 }
 
-// Two neighbouring screen pixels at (u, v) and one step on, each mixed from its four texels as
-// Picture::Inside mixes them, to the same bytes, and blended onto dst[0..1]. This is the whole
-// cost of a turned picture, so the two go through the 16-bit lanes together.
-inline void BlendInsidePair(const Picture& picture, int u, int v, int stepU, int stepV, Uint32* dst,
-                            const Tint& tint) {
-  int wxA, wyA, wxB, wyB, down;
-  const Uint32* a = Corner(picture, u, v, wxA, wyA, down);
-  const Uint32* b = Corner(picture, u + stepU, v + stepV, wxB, wyB, down);
-  if (((a[0] | a[1] | a[down] | a[down + 1] | b[0] | b[1] | b[down] | b[down + 1]) >> 24) == 0) return;
-  const __m128i zero = _mm_setzero_si128();
-  auto pairOf = [](const Uint32* p, const Uint32* q) {
-    return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
-                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)));
-  };
-  auto across = [](int w) {
-    short l = static_cast<short>(256 - w), r = static_cast<short>(w);
-    return _mm_set_epi16(r, r, r, r, l, l, l, l);
-  };
-  const __m128i weightA = across(wxA), weightB = across(wxB);
-  // Each row's two texels mixed across: pixel A in the low four lanes, B in the high four.
-  auto mixAcross = [&](__m128i texels) {
-    __m128i ta = _mm_mullo_epi16(_mm_unpacklo_epi8(texels, zero), weightA);
-    __m128i tb = _mm_mullo_epi16(_mm_unpackhi_epi8(texels, zero), weightB);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(ta, tb), _mm_unpackhi_epi64(ta, tb)), 8);
-  };
-  const __m128i upper = mixAcross(pairOf(a, b)), lower = mixAcross(pairOf(a + down, b + down));
-  const short ya = static_cast<short>(wyA), yb = static_cast<short>(wyB);
-  const __m128i weightDown = _mm_set_epi16(yb, yb, yb, yb, ya, ya, ya, ya);
-  const __m128i weightUp = _mm_sub_epi16(_mm_set1_epi16(256), weightDown);
-  const __m128i texels =
-      _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(upper, weightUp), _mm_mullo_epi16(lower, weightDown)), 8);
-  auto* out = reinterpret_cast<__m128i*>(dst);
-  if ((a[0] & a[1] & a[down] & a[down + 1] & b[0] & b[1] & b[down] & b[down + 1]) >> 24 == 255 &&
-      tint.a == 255 && tint.Plain()) {
-    _mm_storel_epi64(out, _mm_packus_epi16(texels, zero));  // opaque all round
-    return;
-  }
-  const short r = static_cast<short>(tint.r), g = static_cast<short>(tint.g), bl = static_cast<short>(tint.b);
-  const __m128i colour = _mm_set_epi16(255, r, g, bl, 255, r, g, bl);
-  const __m128i alpha = _mm_set1_epi16(static_cast<short>(tint.a));
-  // A pixel whose texels are all clear blends to the destination's own bytes.
-  __m128i blended = BlendPair(texels, _mm_unpacklo_epi8(_mm_loadl_epi64(out), zero), colour, alpha);
-  _mm_storel_epi64(out, _mm_packus_epi16(blended, zero));
-}
-
-// One pixel the same way, for the odd one at the end of a run.
-inline void BlendInside(const Picture& picture, int u, int v, Uint32& dst, const Tint& tint) {
+// The picture between the four texels around (u, v), all four inside, to the bytes Picture::Inside mixes.
+inline Uint32 MixedTexel(const Picture& picture, int u, int v) {
   int wx, wy, down;
   const Uint32* top = Corner(picture, u, v, wx, wy, down);
   const Uint32* bottom = top + down;
-  if (((top[0] | top[1] | bottom[0] | bottom[1]) >> 24) == 0) return;  // clear all round
+  if (((top[0] | top[1] | bottom[0] | bottom[1]) >> 24) == 0) return 0;  // clear all round
   const __m128i zero = _mm_setzero_si128();
   const short l = static_cast<short>(256 - wx), r = static_cast<short>(wx);
   const __m128i across = _mm_set_epi16(r, r, r, r, l, l, l, l);
@@ -254,26 +289,10 @@ inline void BlendInside(const Picture& picture, int u, int v, Uint32& dst, const
       _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(mixAcross(top), _mm_set1_epi16(short(256 - wy))),
                                    _mm_mullo_epi16(mixAcross(bottom), _mm_set1_epi16(short(wy)))),
                      8);
-  if ((top[0] & top[1] & bottom[0] & bottom[1]) >> 24 == 255 && tint.a == 255 && tint.Plain()) {
-    dst = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(texel, zero)));  // opaque all round
-    return;
-  }
-  const __m128i colour = _mm_set_epi16(255, 255, 255, 255, 255, short(tint.r), short(tint.g), short(tint.b));
-  const __m128i alpha = _mm_set1_epi16(static_cast<short>(tint.a));
-  __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dst)), zero);
-  dst = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(BlendPair(texel, d, colour, alpha), zero)));
+  return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(texel, zero)));
 }
 #else
-inline void BlendInside(const Picture& picture, int u, int v, Uint32& dst, const Tint& tint) {
-  Uint32 texel = picture.Inside(u, v);
-  if (texel >> 24) dst = Blend(texel, dst, tint);
-}
-
-inline void BlendInsidePair(const Picture& picture, int u, int v, int stepU, int stepV, Uint32* dst,
-                            const Tint& tint) {
-  BlendInside(picture, u, v, dst[0], tint);
-  BlendInside(picture, u + stepU, v + stepV, dst[1], tint);
-}
+inline Uint32 MixedTexel(const Picture& picture, int u, int v) { return picture.Inside(u, v); }
 #endif
 
 // Narrows [from, to) to the steps k where −1 < start + k·step < size.
@@ -308,40 +327,76 @@ void NarrowSteps(int start, int step, int lo, int hi, int origin, int& from, int
   to = static_cast<int>(std::min<long long>(to, origin + end));
 }
 
-// The picture's pixels and tint when this renderer's copies are ours to do.
-bool Prepare(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Surface*& pixels, Tint& tint) {
+// The tint and blending of `texture` when this renderer's copies are ours to do.
+bool BlendedTint(SDL_Renderer* renderer, SDL_Texture* texture, Tint& tint) {
   if (renderer != targetRenderer || !targetSurface) return false;
-  pixels = static_cast<SDL_Surface*>(SDL_GetTextureUserData(texture));
   SDL_BlendMode mode = SDL_BLENDMODE_NONE;
   SDL_GetTextureBlendMode(texture, &mode);
-  if (!pixels || mode != SDL_BLENDMODE_BLEND) return false;
+  if (mode != SDL_BLENDMODE_BLEND) return false;
   Uint8 r = 255, g = 255, b = 255, a = 255;
   SDL_GetTextureColorMod(texture, &r, &g, &b);
   SDL_GetTextureAlphaMod(texture, &a);
   tint = {r, g, b, a};
   return true;
 }
+
+// The picture's pixels and tint when this renderer's copies are ours to do.
+bool Prepare(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Surface*& pixels, Tint& tint) {
+  pixels = static_cast<SDL_Surface*>(SDL_GetTextureUserData(texture));
+  return pixels && BlendedTint(renderer, texture, tint);
+}
 }  // namespace
 
 namespace {
-void CopyPixels(SDL_Renderer* renderer, SDL_Surface* pixels, const Tint& tint, int x, int y, bool fx,
+// A picture's pixels as the copies read them: ARGB, or the RGBA bytes of a text.
+struct Pixels {
+  const Uint32* data;
+  int pitch, w, h;  // pitch in pixels
+  bool rgba;
+};
+
+Pixels PixelsOf(const SDL_Surface* argb) {
+  return {static_cast<const Uint32*>(argb->pixels), argb->pitch / 4, argb->w, argb->h, false};
+}
+
+void CopyPixels(SDL_Renderer* renderer, const Pixels& pixels, const Tint& tint, int x, int y, bool fx,
                 bool fy) {
   SDL_Rect area = ClipArea(renderer);
-  SDL_Rect to{x, y, pixels->w, pixels->h};
+  SDL_Rect to{x, y, pixels.w, pixels.h};
   SDL_Rect shown;
   if (!SDL_IntersectRect(&area, &to, &shown)) return;
   SDL_RenderFlush(renderer);  // what SDL still holds must land first
-  int srcPitch = pixels->pitch / 4, dstPitch = targetSurface->pitch / 4;
-  const auto* src = static_cast<const Uint32*>(pixels->pixels);
+  int dstPitch = targetSurface->pitch / 4;
   auto* dst = static_cast<Uint32*>(targetSurface->pixels);
   for (int row = shown.y; row < shown.y + shown.h; ++row) {
     int sy = row - y;
-    if (fy) sy = pixels->h - 1 - sy;
+    if (fy) sy = pixels.h - 1 - sy;
     int sx = shown.x - x;
-    if (fx) sx = pixels->w - 1 - sx;
-    BlendRow(src + sy * srcPitch + sx, dst + row * dstPitch + shown.x, shown.w, fx ? -1 : 1, tint);
+    if (fx) sx = pixels.w - 1 - sx;
+    const Uint32* from = pixels.data + sy * pixels.pitch + sx;
+    Uint32* into = dst + row * dstPitch + shown.x;
+    if (pixels.rgba)
+      BlendRgbaRow(from, into, shown.w, fx ? -1 : 1, tint);
+    else
+      BlendRow(from, into, shown.w, fx ? -1 : 1, tint);
   }
 }
+
+// A streaming RGBA texture of SDL's software renderer (a text's picture) lends its own pixels
+// when locked, and they stay where they are after it is unlocked.
+bool LentRgbaPixels(SDL_Texture* texture, Pixels& out) {
+  Uint32 format = 0;
+  int access = 0, w = 0, h = 0;
+  if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0) return false;
+  if (format != SDL_PIXELFORMAT_RGBA32 || access != SDL_TEXTUREACCESS_STREAMING) return false;
+  void* data = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &data, &pitch) != 0) return false;
+  SDL_UnlockTexture(texture);
+  out = {static_cast<const Uint32*>(data), pitch / 4, w, h, true};
+  return true;
+}
+
 
 // Turned copies of attached pixels, by picture, quarter turns and flip.
 std::map<std::tuple<SDL_Surface*, int, int>, SDL_Surface*> turnedPixels;
@@ -376,6 +431,7 @@ SDL_Surface* Turned(SDL_Surface* picture, int quarters, SDL_RendererFlip flip) {
 }  // namespace
 
 void SoftwareBlit::ReleasePixels(SDL_Surface* argb) {
+  ForgetTurnedSamplesOf(argb);
   auto it = turnedPixels.lower_bound(std::make_tuple(argb, 0, 0));
   while (it != turnedPixels.end() && std::get<0>(it->first) == argb) {
     SDL_FreeSurface(it->second);
@@ -386,9 +442,13 @@ void SoftwareBlit::ReleasePixels(SDL_Surface* argb) {
 bool SoftwareBlit::Copy(SDL_Renderer* renderer, SDL_Texture* texture, int x, int y, SDL_RendererFlip flip) {
   SDL_Surface* pixels = nullptr;
   Tint tint{};
-  if (!Prepare(renderer, texture, pixels, tint)) return false;
+  Pixels source{};
+  if (Prepare(renderer, texture, pixels, tint))
+    source = PixelsOf(pixels);
+  else if (flip != SDL_FLIP_NONE || !BlendedTint(renderer, texture, tint) || !LentRgbaPixels(texture, source))
+    return false;  // SDL flips through a picture of its own, blended another way
   if (tint.a != 0)
-    CopyPixels(renderer, pixels, tint, x, y, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
+    CopyPixels(renderer, source, tint, x, y, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
   return true;
 }
 
@@ -409,10 +469,91 @@ bool SoftwareBlit::CopyQuarterTurned(SDL_Renderer* renderer, SDL_Texture* textur
   float x = 2 * px - dst.x - dst.w, y = 2 * py - dst.y - dst.h;  // half a turn
   if (quarters == 1) x = px + py - dst.y - dst.h, y = py - px + dst.x;
   if (quarters == 3) x = px - py + dst.y, y = py + px - dst.x - dst.w;
-  CopyPixels(renderer, turned, tint, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+  CopyPixels(renderer, PixelsOf(turned), tint, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
              false, false);
   return true;
 }
+
+namespace {
+// Samples `sample` (its key set) into its bounds: each pixel's centre turned back into the
+// picture and mixed between its four nearest texels, as SDL's smooth turn does; outside the
+// picture counts as clear, which softens the edges.
+void Sample(TurnedSample& sample, const SDL_Surface* pixels) {
+  double turn = sample.degrees * M_PI / 180.0;
+  const float c = static_cast<float>(std::cos(turn)), s = static_cast<float>(std::sin(turn));
+  // The turned rectangle's bounds about the pivot, which lies fracX, fracY into its pixel.
+  float minX = 0, maxX = 0, minY = 0, maxY = 0;
+  const float xs[4] = {0, sample.w, sample.w, 0}, ys[4] = {0, 0, sample.h, sample.h};
+  for (int i = 0; i < 4; ++i) {
+    float dx = xs[i] - sample.centreX, dy = ys[i] - sample.centreY;  // y down: clockwise on screen
+    float x = dx * c - dy * s, y = dx * s + dy * c;
+    minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+  }
+  sample.left = static_cast<int>(std::floor(sample.fracX + minX));
+  sample.top = static_cast<int>(std::floor(sample.fracY + minY));
+  sample.width = static_cast<int>(std::ceil(sample.fracX + maxX)) - sample.left;
+  sample.height = static_cast<int>(std::ceil(sample.fracY + maxY)) - sample.top;
+  sample.texels.assign(static_cast<size_t>(sample.width) * sample.height, 0u);
+  const float su = pixels->w / sample.w, sv = pixels->h / sample.h;
+  const float du = c * su, dv = -s * sv;
+  const Picture picture{static_cast<const Uint32*>(pixels->pixels),
+                        pixels->pitch / 4,
+                        pixels->w,
+                        pixels->h,
+                        (sample.flip & SDL_FLIP_HORIZONTAL) != 0,
+                        (sample.flip & SDL_FLIP_VERTICAL) != 0};
+  // 16.16 fixed point from here on: the inner loop is the whole cost of a turned picture.
+  constexpr float kOne = 65536.0f;
+  const int stepU = static_cast<int>(du * kOne), stepV = static_cast<int>(dv * kOne);
+  const int limitU = (picture.w - 1) << 16, limitV = (picture.h - 1) << 16;
+  const int count = sample.width;
+  for (int y = 0; y < sample.height; ++y) {
+    Uint32* row = sample.texels.data() + static_cast<size_t>(y) * count;
+    float yc = sample.top + y + 0.5f - sample.fracY, xc = sample.left + 0.5f - sample.fracX;
+    float u0 = (sample.centreX + xc * c + yc * s) * su - 0.5f;
+    float v0 = (sample.centreY - xc * s + yc * c) * sv - 0.5f;
+    // Only the run of the row that meets the picture (with its one-texel rim).
+    float from = 0.0f, to = static_cast<float>(count);
+    Narrow(u0, du, static_cast<float>(picture.w), from, to);
+    Narrow(v0, dv, static_cast<float>(picture.h), from, to);
+    int first = std::max(0, static_cast<int>(std::floor(from)));
+    int last = std::min(count, static_cast<int>(std::ceil(to)));
+    int u = static_cast<int>((u0 + first * du) * kOne);
+    int v = static_cast<int>((v0 + first * dv) * kOne);
+    // The middle of the run, where all four texels lie inside, needs no checks per pixel.
+    int inFirst = first, inLast = last;
+    NarrowSteps(u, stepU, 0, limitU, first, inFirst, inLast);
+    NarrowSteps(v, stepV, 0, limitV, first, inFirst, inLast);
+    // Within the run: a nearly level step can put the inside far past its end.
+    inFirst = std::min(std::max(inFirst, first), last);
+    inLast = std::max(inFirst, std::min(inLast, last));
+    auto rim = [&](int from, int to) {
+      int ru = u + (from - first) * stepU, rv = v + (from - first) * stepV;
+      for (int x = from; x < to; ++x, ru += stepU, rv += stepV) {
+        if (ru <= -65536 || rv <= -65536 || ru >= (picture.w << 16) || rv >= (picture.h << 16)) continue;
+        row[x] = picture.AtEdge(ru, rv);
+      }
+    };
+    rim(first, inFirst);
+    int iu = u + (inFirst - first) * stepU, iv = v + (inFirst - first) * stepV;
+    for (int x = inFirst; x < inLast; ++x, iu += stepU, iv += stepV) row[x] = MixedTexel(picture, iu, iv);
+    rim(inLast, last);
+  }
+}
+
+// The sample for this key, made now unless this frame already made it.
+const TurnedSample& SampleFor(const TurnedSample& key, const SDL_Surface* pixels) {
+  for (size_t i = 0; i < turnedSamplesInUse; ++i)
+    if (turnedSamples[i].Same(key)) return turnedSamples[i];
+  if (turnedSamplesInUse == turnedSamples.size()) turnedSamples.emplace_back();
+  TurnedSample& made = turnedSamples[turnedSamplesInUse++];
+  std::vector<Uint32> keep = std::move(made.texels);  // its room, to be filled again
+  made = key;
+  made.texels = std::move(keep);
+  Sample(made, pixels);
+  return made;
+}
+}  // namespace
 
 bool SoftwareBlit::CopyTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst,
                               double degrees, SDL_FPoint centre, SDL_RendererFlip flip) {
@@ -420,70 +561,26 @@ bool SoftwareBlit::CopyTurned(SDL_Renderer* renderer, SDL_Texture* texture, cons
   Tint tint{};
   if (!Prepare(renderer, texture, pixels, tint)) return false;
   if (tint.a == 0) return true;
-  double turn = degrees * M_PI / 180.0;
-  float c = static_cast<float>(std::cos(turn)), s = static_cast<float>(std::sin(turn));
-  float px = dst.x + centre.x, py = dst.y + centre.y;
-  // The turned rectangle's bounds on screen, clipped.
-  float minX = px, maxX = px, minY = py, maxY = py;
-  const float xs[4] = {dst.x, dst.x + dst.w, dst.x + dst.w, dst.x};
-  const float ys[4] = {dst.y, dst.y, dst.y + dst.h, dst.y + dst.h};
-  for (int i = 0; i < 4; ++i) {
-    float dx = xs[i] - px, dy = ys[i] - py;  // y points down, so this turns clockwise on screen
-    float x = px + dx * c - dy * s, y = py + dx * s + dy * c;
-    minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
-  }
+  const float px = dst.x + centre.x, py = dst.y + centre.y;
+  const float pivotX = std::floor(px), pivotY = std::floor(py);
+  TurnedSample key{pixels, degrees, dst.w,  dst.h, centre.x, centre.y, px - pivotX, py - pivotY,
+                   static_cast<int>(flip), 0, 0, 0, 0, {}};
+  // Whether any of it shows, from its farthest corner from the pivot, a pixel wider all round.
+  const float farX = std::max(std::fabs(centre.x), std::fabs(dst.w - centre.x));
+  const float farY = std::max(std::fabs(centre.y), std::fabs(dst.h - centre.y));
+  const float reach = std::sqrt(farX * farX + farY * farY) + 2.0f;
   SDL_Rect area = ClipArea(renderer);
-  int x0 = std::max(area.x, static_cast<int>(std::floor(minX)));
-  int x1 = std::min(area.x + area.w, static_cast<int>(std::ceil(maxX)));
-  int y0 = std::max(area.y, static_cast<int>(std::floor(minY)));
-  int y1 = std::min(area.y + area.h, static_cast<int>(std::ceil(maxY)));
-  if (x0 >= x1 || y0 >= y1) return true;
+  if (px + reach < area.x || px - reach > area.x + area.w || py + reach < area.y || py - reach > area.y + area.h)
+    return true;
+  const TurnedSample& sample = SampleFor(key, pixels);
+  const int left = static_cast<int>(pivotX) + sample.left, top = static_cast<int>(pivotY) + sample.top;
+  SDL_Rect bounds{left, top, sample.width, sample.height}, shown;
+  if (!SDL_IntersectRect(&area, &bounds, &shown)) return true;
   SDL_RenderFlush(renderer);
-  // Each screen pixel's centre, turned back into the picture and sampled between its four nearest
-  // texels, as SDL's smooth turn does; outside the picture counts as clear, which softens the edges.
-  const float su = pixels->w / dst.w, sv = pixels->h / dst.h;
-  const float du = c * su, dv = -s * sv;
-  const Picture picture{static_cast<const Uint32*>(pixels->pixels),
-                        pixels->pitch / 4,
-                        pixels->w,
-                        pixels->h,
-                        (flip & SDL_FLIP_HORIZONTAL) != 0,
-                        (flip & SDL_FLIP_VERTICAL) != 0};
-  // 16.16 fixed point from here on: the inner loop is the whole cost of a turned picture.
-  constexpr float kOne = 65536.0f;
-  const int stepU = static_cast<int>(du * kOne), stepV = static_cast<int>(dv * kOne);
-  const int limitU = (picture.w - 1) << 16, limitV = (picture.h - 1) << 16;
-  for (int y = y0; y < y1; ++y) {
-    auto* row = static_cast<Uint32*>(targetSurface->pixels) + y * (targetSurface->pitch / 4);
-    float yc = y + 0.5f - py, xc = x0 + 0.5f - px;
-    float u0 = (px - dst.x + xc * c + yc * s) * su - 0.5f;
-    float v0 = (py - dst.y - xc * s + yc * c) * sv - 0.5f;
-    // Only the run of the row that meets the picture (with its one-texel rim).
-    float from = 0.0f, to = static_cast<float>(x1 - x0);
-    Narrow(u0, du, static_cast<float>(picture.w), from, to);
-    Narrow(v0, dv, static_cast<float>(picture.h), from, to);
-    int first = x0 + std::max(0, static_cast<int>(std::floor(from)));
-    int last = x0 + std::min(x1 - x0, static_cast<int>(std::ceil(to)));
-    int u = static_cast<int>((u0 + (first - x0) * du) * kOne);
-    int v = static_cast<int>((v0 + (first - x0) * dv) * kOne);
-    // The middle of the run, where all four texels lie inside, needs no checks per pixel.
-    int inFirst = first, inLast = last;
-    NarrowSteps(u, stepU, 0, limitU, first, inFirst, inLast);
-    NarrowSteps(v, stepV, 0, limitV, first, inFirst, inLast);
-    inLast = std::max(inFirst, inLast);
-    auto rim = [&](int from, int to) {
-      int ru = u + (from - first) * stepU, rv = v + (from - first) * stepV;
-      for (int x = from; x < to; ++x, ru += stepU, rv += stepV) {
-        if (ru <= -65536 || rv <= -65536 || ru >= (picture.w << 16) || rv >= (picture.h << 16)) continue;
-        Uint32 texel = picture.AtEdge(ru, rv);
-        if (texel >> 24) row[x] = Blend(texel, row[x], tint);
-      }
-    };
-    rim(first, inFirst);
-    int iu = u + (inFirst - first) * stepU, iv = v + (inFirst - first) * stepV;
-    for (int x = inFirst; x < inLast; ++x, iu += stepU, iv += stepV)
-      BlendInside(picture, iu, iv, row[x], tint);
-    rim(inLast, last);
-  }
+  const int dstPitch = targetSurface->pitch / 4;
+  auto* out = static_cast<Uint32*>(targetSurface->pixels);
+  for (int y = shown.y; y < shown.y + shown.h; ++y)
+    BlendRow(sample.texels.data() + static_cast<size_t>(y - top) * sample.width + (shown.x - left),
+             out + y * dstPitch + shown.x, shown.w, 1, tint);
   return true;
 }

@@ -21,6 +21,8 @@ void ReleasePixels(SDL_Surface* argb);
 bool Clear(SDL_Renderer* renderer, SDL_Color colour);
 // Draws `texture` with its top-left corner at (x, y) in the target's pixels, with
 // the texture's colour and alpha tint and blending; false when SDL must do it.
+// A streaming RGBA texture (a text's picture) needs no pixels attached: it lends its own,
+// and is blended to the very bytes SDL's blitter makes of it.
 bool Copy(SDL_Renderer* renderer, SDL_Texture* texture, int x, int y, SDL_RendererFlip flip);
 // The same turned by `quarters` quarter turns clockwise about `centre` (relative to `dst`,
 // which has the texture's size). The turned pixels are made once and kept with the texture's.

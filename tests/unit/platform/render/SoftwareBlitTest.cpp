@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/render/backend/SoftwareBlit.h"
@@ -219,5 +220,178 @@ TEST(SoftwareBlitTurn, FlippedAtAnyAngleIsTheMirroredPicture) {
       SDL_FreeSurface(flipped);
       SDL_FreeSurface(mirrored);
     }
+}
+}  // namespace
+
+namespace {
+// A text's picture: a streaming texture of RGBA bytes, which SoftwareBlit reads in place.
+struct TextStage {
+  SDL_Surface* target;
+  SDL_Renderer* renderer;
+  SDL_Texture* texture;
+
+  TextStage(SDL_Surface* target, int w, int h, const Uint8* rgba, bool ours)
+      : target(target),
+        renderer(SDL_CreateSoftwareRenderer(target)),
+        texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h)) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_LockTexture(texture, nullptr, &pixels, &pitch);
+    for (int y = 0; y < h; ++y) std::copy(rgba + y * w * 4, rgba + (y + 1) * w * 4, static_cast<Uint8*>(pixels) + y * pitch);
+    SDL_UnlockTexture(texture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (ours) SoftwareBlit::SetTarget(renderer, target);
+  }
+  SDL_Surface* Draw(SDL_Color tint, float x, float y) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    TextureDraw::Copy(renderer, texture, {x, y, static_cast<float>(w), static_cast<float>(h)});
+    SDL_RenderFlush(renderer);
+    SoftwareBlit::ForgetTarget(renderer);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    return target;
+  }
+};
+
+// Worked by hand from SDL's two blends of RGBA onto ARGB. Untinted: each channel moves
+// (src − dst)·a/256 of the way, floored, alpha a + dst·(255 − a)/256. Tinted: the tint, then
+// premultiplied, then src + dst·(255 − a)/255, every division rounded down.
+TEST(SoftwareBlitText, BlendsAsSdlsBlitterWorkedByHand) {
+  struct TextCase {
+    const char* name;
+    Uint8 rgba[4];
+    SDL_Color tint;
+    Uint32 expected;  // on 0xff204060
+  } cases[] = {
+      {"partly clear, untinted", {200, 100, 50, 100}, {255, 255, 255, 255}, 0xfe614e4eu},
+      {"opaque, untinted", {200, 100, 50, 255}, {255, 255, 255, 255}, 0xffc86432u},
+      {"clear, untinted", {200, 100, 50, 0}, {255, 255, 255, 255}, 0xff204060u},
+      {"opaque, colour tint", {200, 100, 50, 255}, {255, 128, 0, 255}, 0xffc83200u},
+      {"opaque, alpha tint", {200, 100, 50, 255}, {255, 255, 255, 128}, 0xff735148u},
+  };
+  for (const TextCase& c : cases) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(target, nullptr, 0xff204060u);
+    TextStage(target, 1, 1, c.rgba, true).Draw(c.tint, 1, 0);
+    const auto* p = static_cast<const Uint32*>(target->pixels);
+    EXPECT_EQ(p[1], c.expected) << c.name << ": got " << std::hex << p[1];
+    EXPECT_EQ(p[0], 0xff204060u) << c.name << ": the pixel beside it is left alone";
+    EXPECT_EQ(p[2], 0xff204060u) << c.name << ": the pixel beside it is left alone";
+    SDL_FreeSurface(target);
+  }
+}
+
+// Every alpha against every kind of background, with and without tints, partly off the target:
+// the same bytes as SDL's own copy.
+TEST(SoftwareBlitText, LandsOnTheBytesSdlDraws) {
+  constexpr int kW = 19, kH = 7, kSize = 24;
+  Uint8 rgba[kW * kH * 4];
+  for (int i = 0; i < kW * kH; ++i) {
+    rgba[i * 4] = static_cast<Uint8>(i * 37);
+    rgba[i * 4 + 1] = static_cast<Uint8>(i * 91 + 5);
+    rgba[i * 4 + 2] = static_cast<Uint8>(255 - i * 13);
+    rgba[i * 4 + 3] = static_cast<Uint8>(i % 9 == 0 ? 0 : i % 9 == 1 ? 255 : i * 53);
+  }
+  const SDL_Color tints[] = {{255, 255, 255, 255}, {90, 200, 255, 255}, {255, 255, 255, 140}, {10, 250, 128, 77}};
+  const SDL_Point places[] = {{3, 5}, {-6, -2}, {12, 20}};
+  for (SDL_Color tint : tints)
+    for (SDL_Point at : places) {
+      SDL_Surface* drawn[2];
+      for (int ours = 0; ours < 2; ++ours) {
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+        auto* t = static_cast<Uint32*>(target->pixels);
+        for (int i = 0; i < kSize * kSize; ++i) t[i] = (i % 3 ? 0xff204060u : 0x80a0c0e0u) + i * 0x010305u;
+        drawn[ours] = TextStage(target, kW, kH, rgba, ours == 1)
+                          .Draw(tint, static_cast<float>(at.x), static_cast<float>(at.y));
+      }
+      const auto* sdl = static_cast<const Uint32*>(drawn[0]->pixels);
+      const auto* cpu = static_cast<const Uint32*>(drawn[1]->pixels);
+      int differing = 0, first = -1;
+      for (int i = 0; i < kSize * kSize; ++i)
+        if (sdl[i] != cpu[i] && differing++ == 0) first = i;
+      EXPECT_EQ(differing, 0) << "tint " << int(tint.r) << "," << int(tint.g) << "," << int(tint.b) << ","
+                              << int(tint.a) << " at " << at.x << "," << at.y << ": pixel " << first << " is "
+                              << std::hex << (first >= 0 ? cpu[first] : 0) << ", SDL draws "
+                              << (first >= 0 ? sdl[first] : 0);
+      SDL_FreeSurface(drawn[0]);
+      SDL_FreeSurface(drawn[1]);
+    }
+}
+}  // namespace
+
+namespace {
+// Nearly a quarter turn, a row's step across the picture is tiny and the inside of a run
+// would be reached only far past its end: nothing may be drawn outside the turned bounds.
+TEST(SoftwareBlitTurn, NearlyQuarterTurnsDrawOnlyWithinTheirBounds) {
+  constexpr int kSize = 200, kPicture = 128;
+  for (double degrees : {179.9988, -179.9993, 0.0011, -0.0017, 90.0013, -89.9991}) {
+    SDL_Surface* picture = Plain(kPicture, kPicture, 0xff102030u);
+    Stage stage(Plain(kSize, kSize, 0xff336699u), picture, true);
+    SDL_FRect dst{36.0f, 36.0f, kPicture, kPicture};
+    ASSERT_TRUE(SoftwareBlit::CopyTurned(stage.renderer, stage.texture, dst, degrees, {64.0f, 64.0f},
+                                         SDL_FLIP_NONE));
+    SDL_Surface* target = stage.Finish();
+    // The turned square lies within 64·√2 < 91 of its centre (100, 100).
+    int strays = 0, drawn = 0;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        Uint32 p = static_cast<const Uint32*>(target->pixels)[y * kSize + x];
+        bool inside = std::abs(x - 100) <= 91 && std::abs(y - 100) <= 91;
+        strays += !inside && p != 0xff336699u;
+        drawn += p == 0xff102030u;
+      }
+    EXPECT_EQ(strays, 0) << degrees << " degrees";
+    EXPECT_GT(drawn, 100 * 100) << degrees << " degrees: the square itself is drawn";
+    SDL_FreeSurface(target);
+  }
+}
+}  // namespace
+
+namespace {
+// One frame draws the same turn again and again (spikes turning together, each with its shadow):
+// drawn a whole pixel apart, in another tint, or half a pixel apart, each copy lands exactly as it
+// does drawn alone.
+TEST(SoftwareBlitTurn, RepeatedTurnsInOneFrameLandAsEachAlone) {
+  constexpr int kSize = 120, kW = 21, kH = 13;
+  auto picture = [] {
+    SDL_Surface* p = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int i = 0; i < kW * kH; ++i)
+      static_cast<Uint32*>(p->pixels)[i] = (i % 4 == 3 ? 0x70000000u : 0xff000000u) | (i * 7919 % 0xffffff);
+    return p;
+  };
+  struct Copy {
+    float x, y;
+    SDL_Color tint;
+  } copies[] = {{10, 12, {255, 255, 255, 255}},
+                {70, 15, {38, 48, 71, 71}},
+                {41, 80, {255, 255, 255, 255}},
+                {40.5f, 50.25f, {255, 255, 255, 255}}};
+  auto draw = [&](Stage& stage, const Copy& c) {
+    SDL_SetTextureColorMod(stage.texture, c.tint.r, c.tint.g, c.tint.b);
+    SDL_SetTextureAlphaMod(stage.texture, c.tint.a);
+    SDL_FRect dst{c.x, c.y, kW * 1.5f, kH * 1.5f};
+    EXPECT_TRUE(SoftwareBlit::CopyTurned(stage.renderer, stage.texture, dst, 37.0, {dst.w / 2, dst.h / 2},
+                                         SDL_FLIP_NONE));
+  };
+  Stage together(Plain(kSize, kSize, 0xff336699u), picture(), true);
+  SoftwareBlit::Clear(together.renderer, {0x33, 0x66, 0x99, 255});
+  for (const Copy& c : copies) draw(together, c);
+  SDL_Surface* all = together.Finish();
+  // Each alone on its own frame, laid over the others in the same order.
+  SDL_Surface* apart = Plain(kSize, kSize, 0xff336699u);
+  for (const Copy& c : copies) {
+    Stage alone(apart, picture(), true);
+    draw(alone, c);
+    alone.Finish();
+  }
+  int differing = 0;
+  for (int i = 0; i < kSize * kSize; ++i)
+    differing += static_cast<const Uint32*>(all->pixels)[i] != static_cast<const Uint32*>(apart->pixels)[i];
+  EXPECT_EQ(differing, 0);
+  SDL_FreeSurface(all);
+  SDL_FreeSurface(apart);
 }
 }  // namespace
