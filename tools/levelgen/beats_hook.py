@@ -160,6 +160,13 @@ def turned(b, new_dir):
     return hx * want[0] + hy * want[1] > 0.6 * math.hypot(hx, hy) > 0
 
 
+def near_top(b, room):
+    """The character is already within `room` units of the level's top."""
+    t = b.trace()["trace"]
+    y = t[min(b.last + 1, len(t) - 1)][b.col() + 1]
+    return y is not None and y > b.top_y() - room
+
+
 # ---------------------------------------------------------------- tops
 
 def top_template(plan, rng):
@@ -331,7 +338,7 @@ def shape_plan(plan, n, rng, mechanic):
         plan["tops"] = ["spintop_medium", "spintop_medium", "spintop_reverse"]  # a fast top makes every earlier action razor-thin
         extra = (n * 7) % 4  # one of the chapter's hazards in turn, the laser and the enemies up and down in the last
         plan["laser"] = extra == 0 or n >= FINALE_FROM
-        plan["enemies_vertical"] = 1 if extra == 1 or n >= FINALE_FROM else 0
+        plan["enemies_vertical"] = 1 if extra == 1 or FINALE_FROM <= n < 510 else 0  # the finale: the laser, longest way
         plan["enemies"] = 1 if extra == 2 else 0
         if extra == 3 and not breather:
             plan["barrier"] = True
@@ -361,6 +368,8 @@ def shape_plan(plan, n, rng, mechanic):
     plan["key_on_climb"] = True  # a key waits for a way up
     plan["recover_up"] = True  # a beat that finds no room sideways becomes a turn up
     plan["leap_buttons"] = True  # past the buttons rather than give the beat up
+    plan["top_room"] = 3.5  # no new turn this near the top: the last one up needs the room
+    plan["closer_backtrack"] = 3  # else the last way up from an earlier beat
     plan["teaches"] = []
     used = {b.replace("_alone", "") for b in beats if b not in ("rest",)}
     req = {mechanic[b] for b in used if b in mechanic}

@@ -809,6 +809,8 @@ def generate(game, plan, seed):
         if kind == "key" and plan.get("key_on_climb") and heading in ("Right", "Left"):
             key_later = True  # a key on a sideways stretch takes the room the next turn needs
             continue
+        if plan.get("top_room") and beats_hook.near_top(b, plan["top_room"]):
+            break  # the last turn up needs room below the top
         if key_later and heading in ("Up", "Free") and b.key(rng.randint(12, 30)):
             key_later = False
         if kind == "rest":
