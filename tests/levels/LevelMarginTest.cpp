@@ -102,8 +102,33 @@ TEST_P(LevelMarginTest, SampledSolutionKeepsItsMarginAndItsNoiseFigure) {
   }
 }
 
-// Level 2 teaches taps on signs: taken away, the level cannot be beaten.
 INSTANTIATE_TEST_SUITE_P(Sample, LevelMarginTest, ::testing::Range(0, kSample));
+
+// Every shipped level carries the figures of a passed proof, for the solution beside it: a level
+// written by the generator and shipped without the solver's proof has none, or the proof's failure.
+TEST(ShippedLevels, CarryTheFiguresOfAPassedProof) {
+  std::string faults;
+  for (const std::filesystem::path& file : Descriptions()) {
+    std::string error;
+    auto d = LevelDescriptionFile::Read(file, error);
+    if (!d) {
+      faults += error + "\n";
+      continue;
+    }
+    nlohmann::json m = Measured(file);
+    int actions = Gestures(InputEventFormat::ReadFile(d->InputPath())).Count();
+    int needs = 2 * d->RequiredMargin() + 1;
+    if (!m["actions"].is_number() || !m["narrowestWindow"].is_number() || !m["noiseSuccess"].is_number())
+      faults += file.filename().string() + ": no solver figures\n";
+    else if (m["actions"].get<int>() != actions || m["narrowestWindow"].get<int>() < needs ||
+             m["noiseSuccess"].get<double>() < 0.9)
+      faults += file.filename().string() + ": " + m.dump() + " for " + std::to_string(actions) +
+                " actions, needs a window of " + std::to_string(needs) + "\n";
+  }
+  EXPECT_EQ(faults, "");
+}
+
+// Level 2 teaches taps on signs: taken away, the level cannot be beaten.
 
 TEST_F(LevelProofTest, TheTapTutorialNeedsTaps) {
   std::string error;
