@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/render/backend/GlowBlit.h"
+#include "platform/render/backend/LockedTexture.h"
 #include "platform/render/backend/SoftwareBlit.h"
 #include "platform/render/backend/SvgHeader.h"
 
@@ -91,28 +92,12 @@ SDL_Surface* ToExactSize(SDL_Surface* s, int width, int height) {
 
 }  // namespace
 
-// SDL's software renderer hands out a texture's own pixels when it is locked: the
-// CPU's copies read those, so a picture is held once. `fill` writes them (ARGB8888).
+// The CPU's copies read the texture's own pixels, so a picture is held once. `fill` writes
+// them (ARGB8888).
 SDL_Texture* SpriteCache::SharedTexture(int width, int height,
                                         const std::function<bool(SDL_Surface*)>& fill) {
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  auto [t, view] = LockedTexture::Paint(renderer_, SDL_PIXELFORMAT_ARGB8888, width, height, fill);
   if (!t) return nullptr;
-  void* pixels = nullptr;
-  int pitch = 0;
-  SDL_Surface* view = nullptr;
-  if (SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
-    view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-    if (view && !fill(view)) {
-      SDL_FreeSurface(view);
-      view = nullptr;
-    }
-    SDL_UnlockTexture(t);
-  }
-  if (!view) {
-    SDL_DestroyTexture(t);
-    return nullptr;
-  }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SoftwareBlit::AttachPixels(t, view);
   pixels_.push_back(view);

@@ -1,6 +1,7 @@
 #include "platform/ui/backend/TextTexture.h"
 
 #include "platform/render/RenderDevice.h"
+#include "platform/render/backend/LockedTexture.h"
 #include "platform/render/backend/RenderBackend.h"
 
 void TextTexture::Release() {
@@ -16,25 +17,14 @@ bool IsSoftware(SDL_Renderer* renderer) {
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-// SDL's software renderer hands out a streaming texture's own pixels when it is locked: the
-// text is painted straight into them, with no picture of it made beside the texture.
+// The text is painted straight into the texture's own pixels, with no picture of it made
+// beside the texture.
 SDL_Texture* PaintedInPlace(SDL_Renderer* renderer, int width, int height,
                             const std::function<void(SDL_Surface*)>& draw) {
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
-  if (!t) return nullptr;
-  void* pixels = nullptr;
-  int pitch = 0;
-  SDL_Surface* view = nullptr;
-  if (SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
-    view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32);
-    if (view) draw(view);
-    SDL_UnlockTexture(t);
-  }
-  if (!view) {
-    SDL_DestroyTexture(t);
-    return nullptr;
-  }
+  auto [t, view] = LockedTexture::Paint(renderer, SDL_PIXELFORMAT_RGBA32, width, height, [&](SDL_Surface* s) {
+    draw(s);
+    return true;
+  });
   SDL_FreeSurface(view);
   return t;
 }
