@@ -98,6 +98,19 @@ double ThreadCpuMicroseconds() {
   return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
+// A sweep's figures, the dearest first, and its counters: how many, the slowest, the mean.
+template <class Figure>
+void SummariseSweep(benchmark::State& state, std::vector<Figure>& figures, const char* countName) {
+  std::sort(figures.begin(), figures.end(),
+            [](const Figure& a, const Figure& b) { return a.medianUs > b.medianUs; });
+  double sum = 0;
+  for (const Figure& f : figures) sum += f.medianUs;
+  state.counters[countName] = static_cast<double>(figures.size());
+  state.counters["slowest_us"] = figures.empty() ? 0.0 : figures.front().medianUs;
+  state.counters["mean_us"] = figures.empty() ? 0.0 : sum / static_cast<double>(figures.size());
+  state.SetLabel(figures.empty() ? "" : "slowest " + figures.front().scene);
+}
+
 // Every scene of the build list restarted as the game does it: the median of a few
 // restarts per scene after a first load, the slowest scenes listed at the end. The start
 // screen comes last: each load of it leaves one more settings object in the persistent set.
@@ -129,14 +142,7 @@ void BM_ShippedSceneRestarts(benchmark::State& state) {
       figures.push_back({us[kTimed / 2], scene, SceneManager::Instance().Active().Objects().size()});
     }
   }
-  std::sort(figures.begin(), figures.end(),
-            [](const Figure& a, const Figure& b) { return a.medianUs > b.medianUs; });
-  double sum = 0;
-  for (const Figure& f : figures) sum += f.medianUs;
-  state.counters["scenes"] = static_cast<double>(figures.size());
-  state.counters["slowest_us"] = figures.empty() ? 0.0 : figures.front().medianUs;
-  state.counters["mean_us"] = figures.empty() ? 0.0 : sum / static_cast<double>(figures.size());
-  state.SetLabel(figures.empty() ? "" : "slowest " + figures.front().scene);
+  SummariseSweep(state, figures, "scenes");
   for (size_t i = 0; i < figures.size() && i < 8; ++i)
     std::fprintf(stderr, "| %s | %zu | %.0f µs |\n", figures[i].scene.c_str(), figures[i].objects,
                  figures[i].medianUs);
@@ -184,14 +190,7 @@ void BM_CampaignLevelsDrawn(benchmark::State& state) {
       figures.push_back({us[kTimed / 2], scene});
     }
   }
-  std::sort(figures.begin(), figures.end(),
-            [](const Figure& a, const Figure& b) { return a.medianUs > b.medianUs; });
-  double sum = 0;
-  for (const Figure& f : figures) sum += f.medianUs;
-  state.counters["levels"] = static_cast<double>(figures.size());
-  state.counters["slowest_us"] = figures.empty() ? 0.0 : figures.front().medianUs;
-  state.counters["mean_us"] = figures.empty() ? 0.0 : sum / static_cast<double>(figures.size());
-  state.SetLabel(figures.empty() ? "" : "slowest " + figures.front().scene);
+  SummariseSweep(state, figures, "levels");
   for (const Figure& f : figures) std::fprintf(stderr, "| %s | %.0f µs |\n", f.scene.c_str(), f.medianUs);
 }
 }  // namespace

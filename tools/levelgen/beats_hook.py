@@ -421,18 +421,7 @@ def solver_way(game, desc):
 
 
 def play_input(game, desc, text, frames=3000):
-    name = game.scene_for(desc)
-    inp = game.tmp / "solver.input"
-    inp.write_text(text)
-    game.proc.stdin.write("%s %s %d -\n" % (name, inp, frames))
-    game.proc.stdin.flush()
-    while True:
-        line = game.proc.stdout.readline()
-        if not line:
-            raise RuntimeError("levelplay ended")
-        if line.startswith("@@ "):
-            import json
-            return json.loads(line[3:])
+    return game.play_text(desc, text, frames)
 
 
 def close_solver_ways(game, desc, actions, clearance, allowance):

@@ -97,9 +97,13 @@ class Game:
         return scene_name(desc)
 
     def play(self, desc, actions, frames=2400, watch=()):
+        return self.play_text(desc, input_text(actions, desc["mode"] == "coop"), frames, watch)
+
+    def play_text(self, desc, text, frames=2400, watch=()):
+        """Plays a recorded input as the game reads it (a solution file's text)."""
         name = self.scene_for(desc)
         inp = self.tmp / "run.input"
-        inp.write_text(input_text(actions, desc["mode"] == "coop"))
+        inp.write_text(text)
         self.proc.stdin.write("%s %s %d %s\n" % (name, inp, frames, ",".join(watch) or "-"))
         self.proc.stdin.flush()
         while True:
